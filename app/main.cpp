@@ -1,1 +1,28 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/SceneManager.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!cl) {
+    std::cerr << "tarnwick: " << error << "\n" << CommandLine::Usage();
+    return 2;
+  }
+  if (cl->help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+
+  // The first scene is empty until the game's scenes are registered.
+  eng::SceneManager::RegisterScene("Empty", [] {});
+  eng::SceneManager::LoadScene("Empty");
+
+  int frames = cl->frames >= 0 ? cl->frames : 600;
+  eng::HeadlessRunner(1.0f / 60.0f).Run(frames);
+  eng::Engine::Shutdown();
+  return 0;
+}

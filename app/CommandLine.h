@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// The options the tarnwick executable understands.
+struct CommandLine {
+  bool headless = false;
+  int frames = -1;  // -1: run until quit
+  std::string dataDir;
+  std::string screenshot;
+  std::string lang;
+  std::optional<unsigned> seed;
+  bool offline = false;
+  bool help = false;
+
+  // Parses argv; on a bad option fills `error` and returns nullopt.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

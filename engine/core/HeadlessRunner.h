@@ -1,0 +1,16 @@
+#pragma once
+
+namespace eng {
+
+// Steps frames with a fixed delta as fast as the CPU allows (tests, scripted runs).
+class HeadlessRunner {
+ public:
+  explicit HeadlessRunner(float fixedDelta = 1.0f / 60.0f) : delta_(fixedDelta) {}
+  // Runs `frames` frames, or until quit is requested; returns the frames run.
+  int Run(int frames);
+
+ private:
+  float delta_;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/math/Vector2.h"
+
+namespace eng {
+
+enum class Key { Escape, Return, Space, Backspace, Left, Right, Up, Down, Other };
+
+// What the window (or a test) reports; the frame loop applies these at the start of a frame.
+// Pointer positions are in window pixels with the origin at the bottom left, y up.
+struct PlatformEvent {
+  enum class Type { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Pause, Resume, Quit, Resize };
+  Type type = Type::PointerMove;
+  Vector2 position;
+  Key key = Key::Other;
+  int width = 0, height = 0;  // for Resize
+};
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#include "support/Harness.h"
+
+#include <cmath>
+
+#include "engine/core/Clock.h"
+
+namespace test {
+
+Harness::Harness(float fixedDelta) : delta_(fixedDelta), clock_(std::make_shared<eng::FakeClock>()) {
+  eng::Engine::Shutdown();
+  eng::Clock::Set(clock_);
+}
+
+Harness::~Harness() {
+  eng::Engine::Shutdown();
+  eng::Clock::Set(nullptr);
+}
+
+void Harness::StepFrames(int n) {
+  for (int i = 0; i < n; ++i) {
+    clock_->Advance(std::chrono::duration<double>(delta_));
+    eng::Engine::Get().Step(delta_);
+  }
+}
+
+bool Harness::StepUntil(const std::function<bool()>& predicate, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    StepFrames(1);
+    if (predicate()) return true;
+  }
+  return false;
+}
+
+void Harness::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::ceil(seconds / delta_ - 1e-4f))); }
+
+}  // namespace test
