@@ -28,7 +28,8 @@ std::optional<IAudioBackend::SoundId> NullAudioBackend::LoadPcm(const std::strin
 
 IAudioBackend::VoiceId NullAudioBackend::StartVoice(const VoiceStart& start) {
   if (start.sound == 0 || start.sound >= soundLengths_.size()) return 0;
-  Voice voice{start.group, start.volume, start.loop, false, soundLengths_[start.sound] / start.pitch};
+  double pitch = start.pitch > 0 ? start.pitch : 1.0;
+  Voice voice{start.group, start.volume, start.loop, false, soundLengths_[start.sound] / pitch};
   Record("play", voice, start.pitch);
   VoiceId id = nextVoice_++;
   voices_.emplace(id, std::move(voice));
