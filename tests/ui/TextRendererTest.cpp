@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "SdlLogCapture.h"
 #include "engine/render/FontFallback.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RichText.h"
@@ -169,14 +170,17 @@ TEST_F(TextRendererTest, CacheDropsTheLeastRecentlyUsed) {
 }
 
 TEST_F(TextRendererTest, MissingFontFallsThroughToTheNextInTheChain) {
+  SdlLogCapture log;
   FontLibrary partial(FontLibrary::DefaultRoots(),
                       {{"NoSuchFont-Regular.ttf", "", false}, {"NotoSansCJK-Regular.ttc", "Noto Sans CJK", true}});
   ASSERT_EQ(partial.faces().size(), 1u);
+  EXPECT_EQ(log.CountContaining("NoSuchFont-Regular.ttf not found"), 1);
   EXPECT_EQ(partial.faces()[0].family, "Noto Sans CJK KR");
   EXPECT_GT(InkPixels(TextRenderer(renderer_, partial).Rasterize("Hello 안녕", {})), 50);
 }
 
 TEST_F(TextRendererTest, NoFontAtAllDrawsBoxes) {
+  SdlLogCapture log;
   FontLibrary none(std::vector<std::filesystem::path>{"/nonexistent"}, FontLibrary::DefaultChain());
   EXPECT_TRUE(none.faces().empty());
   TextRenderer text(renderer_, none);
