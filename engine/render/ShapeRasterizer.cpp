@@ -110,7 +110,7 @@ void DrawLabel(PixelBuffer& target, const SpriteDescription& d, TextRenderer& la
 }  // namespace
 
 float ShapeRasterizer::Distance(const SpriteDescription& d, float x, float y) {
-  const float inset = 0.5f;  // keeps the anti-aliased edge inside the image
+  const float inset = 0;  // straight edges on the border stay fully covered
   Vector2 p{x, y};
   Vector2 centre{d.width * 0.5f, d.height * 0.5f};
   Vector2 half{d.width * 0.5f - inset, d.height * 0.5f - inset};
