@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include "engine/services/Log.h"
+
 namespace eng {
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    SDL_LogError(SDL_LOG_CATEGORY_VIDEO, "Window: video unavailable: %s", SDL_GetError());
+    Log::Error(LogCategory::System, std::string("Window: video unavailable: ") + SDL_GetError());
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -15,7 +17,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
   if (!window) {
-    SDL_LogError(SDL_LOG_CATEGORY_VIDEO, "Window: cannot open: %s", SDL_GetError());
+    Log::Error(LogCategory::System, std::string("Window: cannot open: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }

@@ -66,7 +66,8 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
   }
   const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
   if (texture) {
-    context.renderer.DrawTexture(*texture, std::nullopt, rect, {tint, node.layout.rotation, ScreenPivot(*gameObject())});
+    context.renderer.DrawTexture(*texture, std::nullopt, rect,
+                                 {tint, node.layout.rotation, ScreenPivot(*gameObject())});
   } else {
     context.renderer.FillRect(rect, tint);
   }
@@ -75,7 +76,8 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
 void Image::DrawLinearFill(UiDrawContext& context, const UiNode& node, Color tint) {
   const RectF& r = node.layout.rect;
   const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
-  float tw = texture ? static_cast<float>(texture->width()) : 0, th = texture ? static_cast<float>(texture->height()) : 0;
+  float tw = texture ? static_cast<float>(texture->width()) : 0,
+        th = texture ? static_cast<float>(texture->height()) : 0;
   float f = fillAmount_;
   RectF src, dst;
   if (fillMethod == FillMethod::Horizontal) {

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteBank.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,7 +61,8 @@ bool Near(Rgba p, Color c, int tolerance = 3) {
 int PixelsUnlike(const PixelBuffer& pixels, const RectF& rect, Color colour) {
   int count = 0;
   for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.bottom()); ++y)
-    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x) count += !Near(pixels.At(x, y), colour, 8);
+    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x)
+      count += !Near(pixels.At(x, y), colour, 8);
   return count;
 }
 
@@ -245,6 +247,7 @@ TEST_F(UiRenderTest, LaterCanvasesAndSiblingsDrawOnTop) {
 }
 
 TEST(SdlRendererTest, WindowRendererWorksUnderTheDummyDriver) {
+  Log::ScopedCapture log;  // the dummy driver has no accelerated renderer
   auto window = Window::Open({"Tarnwick", 450, 800, true, true});
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->width(), 450);
@@ -277,7 +280,9 @@ TEST(SdlRendererTest, EmptyClipDrawsNothingAndClipLimitsDrawing) {
   PixelBuffer pixels = renderer->ReadPixels();
   EXPECT_TRUE(PixelIs(pixels, {10, 10}, Color::white()));
   EXPECT_TRUE(PixelIs(pixels, {50, 10}, Color::black()));
+  Log::ScopedCapture log;
   EXPECT_FALSE(Screenshot::SavePixels(PixelBuffer(), "/tmp/never.png"));
+  EXPECT_EQ(log.Count(Log::Level::Error), 1u);
 }
 
 }  // namespace
