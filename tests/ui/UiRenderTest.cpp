@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -247,7 +248,8 @@ TEST_F(UiRenderTest, LaterCanvasesAndSiblingsDrawOnTop) {
 }
 
 TEST(SdlRendererTest, WindowRendererWorksUnderTheDummyDriver) {
-  Log::ScopedCapture log;  // the dummy driver has no accelerated renderer
+  setenv("SDL_VIDEODRIVER", "dummy", 0);  // headless unless the caller chose a driver
+  Log::ScopedCapture log;                 // the dummy driver has no accelerated renderer
   auto window = Window::Open({"Tarnwick", 450, 800, true, true});
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->width(), 450);
