@@ -98,6 +98,14 @@ std::optional<std::filesystem::path> SpriteBank::ImageFile(std::string_view name
   }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(at, ec)) return std::nullopt;
+  // A link may not lead out of the sprite folder.
+  std::error_code realError, rootError;
+  auto real = std::filesystem::canonical(at, realError);
+  auto root = std::filesystem::canonical(directory_, rootError);
+  if (realError || rootError || std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first != root.end()) {
+    Log::Warning(LogCategory::Contents, "Sprites: " + at.string() + " leads outside the sprite folder; ignored");
+    return std::nullopt;
+  }
   return at;
 }
 

@@ -80,6 +80,20 @@ TEST_F(SpriteBankTest, UnknownAndUnsafeNamesGetACheckerLoggedOncePerName) {
   std::filesystem::remove(dir_.parent_path() / "outside.png");
 }
 
+TEST_F(SpriteBankTest, LinksOutOfTheSpriteFolderAreNotFollowed) {
+  std::filesystem::path outside = dir_.parent_path() / ("tarnwick_outside_" + std::to_string(::getpid()) + ".png");
+  WritePng(outside, 8, 8, 0xffffffff);
+  std::filesystem::create_symlink(outside, dir_ / "linked.png");
+  WritePng(dir_ / "Icons" / "inner.png", 8, 8, 0xffffffff);
+  std::filesystem::create_symlink(dir_ / "Icons" / "inner.png", dir_ / "alias.png");
+  Log::ScopedCapture log;
+  SpriteBank bank(renderer_, nullptr, dir_);
+  EXPECT_TRUE(bank.Get("linked")->isPlaceholder());
+  EXPECT_EQ(LogLinesWith(log, "leads outside"), 1);
+  EXPECT_FALSE(bank.Get("alias")->isPlaceholder());  // a link that stays inside is fine
+  std::filesystem::remove(outside);
+}
+
 TEST_F(SpriteBankTest, CorruptImageFallsBackToItsDescription) {
   WriteJson(R"({"broken": {"shape": "rect", "size": [30, 30]}})");
   std::ofstream(dir_ / "broken.png") << "not a png";
