@@ -40,6 +40,19 @@ std::vector<float> SweepAngles(float start, float sweep, bool clockwise) {
   return angles;
 }
 
+// Two triangles covering `rect` turned clockwise by `degrees` about `pivot` (fractions of it).
+std::vector<Vertex> RotatedQuad(const RectF& rect, Vector2 pivot, float degrees, Color color) {
+  Vector2 centre{rect.x + rect.w * pivot.x, rect.y + rect.h * pivot.y};
+  float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  auto corner = [&](float x, float y) {
+    Vector2 d{x - centre.x, y - centre.y};
+    return Vertex{{centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c}, color, {}};
+  };
+  Vertex a = corner(rect.x, rect.y), b = corner(rect.right(), rect.y);
+  Vertex d = corner(rect.x, rect.bottom()), e = corner(rect.right(), rect.bottom());
+  return {a, b, e, a, e, d};
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f); }
@@ -68,6 +81,8 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
   if (texture) {
     context.renderer.DrawTexture(*texture, std::nullopt, rect,
                                  {tint, node.layout.rotation, ScreenPivot(*gameObject())});
+  } else if (node.layout.rotation != 0) {
+    context.renderer.DrawTriangles(nullptr, RotatedQuad(rect, ScreenPivot(*gameObject()), node.layout.rotation, tint));
   } else {
     context.renderer.FillRect(rect, tint);
   }

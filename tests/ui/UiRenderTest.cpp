@@ -210,6 +210,23 @@ TEST_F(UiRenderTest, HorizontalFillAndGroupAlpha) {
                       Color::Lerp(kBackground, Color::white(), 0.5f), 4));
 }
 
+TEST_F(UiRenderTest, RotatedImagesTurnAboutTheirPivot) {
+  GameObject* bar = Node("bar", canvas_->transform(), {0, 0}, {400, 40});
+  bar->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));  // counter-clockwise, y up
+  bar->AddComponent<Image>()->color = kRed;
+  GameObject* sprite = Node("sprite", canvas_->transform(), {0, 300}, {400, 40});
+  sprite->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  Image* image = sprite->AddComponent<Image>();
+  image->SetSprite(sprites_->Get("white"));
+  image->color = kRed;
+  PixelBuffer shot = RenderAndReadBack("rotated.png");
+  for (GameObject* go : {bar, sprite}) {
+    Vector2 c = RectLayout::ScreenRect(*go->transform()).center();
+    EXPECT_TRUE(PixelIs(shot, {c.x, c.y - 100}, kRed)) << go->name();  // now standing upright
+    EXPECT_TRUE(PixelIs(shot, {c.x + 100, c.y}, kBackground)) << go->name();
+  }
+}
+
 TEST_F(UiRenderTest, MaskClipsChildrenToItsRectangle) {
   GameObject* view = Node("view", canvas_->transform(), {0, 0}, {200, 200});
   view->AddComponent<RectMask2D>();
