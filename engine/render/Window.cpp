@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/Screen.h"
-
 #include "engine/services/Log.h"
 
 namespace eng {
