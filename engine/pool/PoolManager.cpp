@@ -1,6 +1,6 @@
 #include "engine/pool/PoolManager.h"
 
-#include "engine/core/CoreLog.h"
+#include "engine/services/Log.h"
 #include "engine/core/GameObject.h"
 
 namespace eng {
@@ -12,11 +12,11 @@ std::unordered_map<std::string, Ref<SpawnPool>>& PoolManager::Pools() {
 
 SpawnPool* PoolManager::Create(const std::string& poolName, Transform* parent) {
   if (poolName.empty()) {
-    core_log::Error("A pool needs a name");
+    Log::Error(LogCategory::Pool, "A pool needs a name");
     return nullptr;
   }
   if (SpawnPool* existing = Get(poolName)) {
-    core_log::Warning("Pool '" + poolName + "' exists already; the existing pool is kept");
+    Log::Warning(LogCategory::Pool, "Pool '" + poolName + "' exists already; the existing pool is kept");
     return existing;
   }
   GameObject* object = GameObject::Create(poolName + "Pool", parent);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/CoreLog.h"
+#include "engine/services/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 
@@ -40,19 +40,19 @@ bool SpawnPool::AddTemplate(const std::string& templateName, PrefabSettings sett
 
 bool SpawnPool::CanAdd(const std::string& templateName, const PrefabSettings& settings) const {
   if (closed_) {
-    core_log::Error(Describe(templateName) + "the pool is being destroyed");
+    Log::Error(LogCategory::Pool, Describe(templateName) + "the pool is being destroyed");
     return false;
   }
   if (HasTemplate(templateName)) {
-    core_log::Warning(Describe(templateName) + "already added; its first settings are kept");
+    Log::Warning(LogCategory::Pool, Describe(templateName) + "already added; its first settings are kept");
     return false;
   }
   if (!Templates::Has(templateName)) {
-    core_log::Error(Describe(templateName) + "no such template is registered");
+    Log::Error(LogCategory::Pool, Describe(templateName) + "no such template is registered");
     return false;
   }
   if (settings.limitInstances && settings.limitAmount < 1) {
-    core_log::Error(Describe(templateName) + "a cap of " + std::to_string(settings.limitAmount) +
+    Log::Error(LogCategory::Pool, Describe(templateName) + "a cap of " + std::to_string(settings.limitAmount) +
                     " instances allows none");
     return false;
   }
@@ -61,12 +61,12 @@ bool SpawnPool::CanAdd(const std::string& templateName, const PrefabSettings& se
 
 int SpawnPool::PreloadAmount(const std::string& templateName, const PrefabSettings& settings) const {
   if (settings.preloadAmount < 0) {
-    core_log::Warning(Describe(templateName) + "preload amount " + std::to_string(settings.preloadAmount) +
+    Log::Warning(LogCategory::Pool, Describe(templateName) + "preload amount " + std::to_string(settings.preloadAmount) +
                       " read as 0");
     return 0;
   }
   if (settings.limitInstances && settings.preloadAmount > settings.limitAmount) {
-    core_log::Warning(Describe(templateName) + "preload amount " + std::to_string(settings.preloadAmount) +
+    Log::Warning(LogCategory::Pool, Describe(templateName) + "preload amount " + std::to_string(settings.preloadAmount) +
                       " cut to the cap of " + std::to_string(settings.limitAmount));
     return settings.limitAmount;
   }
@@ -75,12 +75,12 @@ int SpawnPool::PreloadAmount(const std::string& templateName, const PrefabSettin
 
 Transform* SpawnPool::Spawn(const std::string& templateName, Transform* parent) {
   if (closed_) {
-    core_log::Error(Describe(templateName) + "cannot spawn, the pool is being destroyed");
+    Log::Error(LogCategory::Pool, Describe(templateName) + "cannot spawn, the pool is being destroyed");
     return nullptr;
   }
   TemplatePool* pool = FindTemplate(templateName);
   if (!pool) {
-    core_log::Error(Describe(templateName) + "cannot spawn, the template was never added to this pool");
+    Log::Error(LogCategory::Pool, Describe(templateName) + "cannot spawn, the template was never added to this pool");
     return nullptr;
   }
   DropDestroyed(*pool);
@@ -102,7 +102,7 @@ Transform* SpawnPool::TakeInstance(TemplatePool& pool, const std::string& templa
     return instance;
   }
   if (AtCap(pool)) {
-    core_log::Error(Describe(templateName) + "all " + std::to_string(pool.settings.limitAmount) +
+    Log::Error(LogCategory::Pool, Describe(templateName) + "all " + std::to_string(pool.settings.limitAmount) +
                     " instances are spawned; spawn refused");
     return nullptr;
   }
@@ -112,7 +112,7 @@ Transform* SpawnPool::TakeInstance(TemplatePool& pool, const std::string& templa
 Transform* SpawnPool::Build(const std::string& templateName) {
   GameObject* made = Templates::Instantiate(templateName, transform());
   if (!made) {
-    core_log::Error(Describe(templateName) + "the template built nothing");
+    Log::Error(LogCategory::Pool, Describe(templateName) + "the template built nothing");
     return nullptr;
   }
   return made->transform();
