@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+using Bytes = std::vector<std::uint8_t>;
+
+}  // namespace eng
