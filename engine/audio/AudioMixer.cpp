@@ -6,7 +6,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/PitchShifter.h"
 #include "engine/audio/SdlAudioBackend.h"
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -32,7 +32,7 @@ bool AudioMixer::OpenDevice() {
   std::string error;
   auto device = SdlAudioBackend::Open(error);
   if (!device) {
-    if (!silenceLogged_) SystemLog::Info("No audio device (" + error + "): running silent");
+    if (!silenceLogged_) Log::Info(LogCategory::System, "No audio device (" + error + "): running silent");
     silenceLogged_ = true;
     return false;
   }
@@ -62,7 +62,7 @@ void AudioMixer::DefineGroup(const std::string& name, GroupSettings settings) {
 SoundHandle AudioMixer::Play(const std::string& name, const PlayOptions& options) {
   Group& group = GroupNamed(name);
   if (!group.defined && !group.undefinedLogged) {
-    SystemLog::Info("Sound group '" + name + "' is not defined: playing it on no bus, not looping");
+    Log::Info(LogCategory::System, "Sound group '" + name + "' is not defined: playing it on no bus, not looping");
     group.undefinedLogged = true;
   }
   Playback play;
@@ -223,7 +223,7 @@ std::optional<IAudioBackend::SoundId> AudioMixer::SoundOf(const std::string& nam
   if (auto file = bank_.FindFile(name)) {
     group.sound = backend_->LoadFile(name, *file);
     if (group.sound) return group.sound;
-    SystemLog::Info("Sound '" + name + "': falling back to its synthesised sound");
+    Log::Info(LogCategory::System, "Sound '" + name + "': falling back to its synthesised sound");
   }
   group.sound = backend_->LoadPcm(name, bank_.Synthesise(name, backend_->SampleRate()));
   return group.sound;

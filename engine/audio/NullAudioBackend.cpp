@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/audio/SoundFileInfo.h"
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -16,7 +16,7 @@ std::optional<IAudioBackend::SoundId> NullAudioBackend::LoadFile(const std::stri
   std::string error;
   auto length = SoundFileInfo::DurationSeconds(file, error);
   if (!length) {
-    SystemLog::Info("Sound '" + name + "': " + error);
+    Log::Info(LogCategory::System, "Sound '" + name + "': " + error);
     return std::nullopt;
   }
   return AddSound(*length);

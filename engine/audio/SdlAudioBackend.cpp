@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/audio/PitchShifter.h"
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -90,7 +90,7 @@ std::optional<IAudioBackend::SoundId> SdlAudioBackend::LoadFile(const std::strin
                                                                  const std::filesystem::path& file) {
   Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
   if (!chunk) {
-    SystemLog::Info("Sound '" + name + "': cannot load " + file.string() + ": " + Mix_GetError());
+    Log::Info(LogCategory::System, "Sound '" + name + "': cannot load " + file.string() + ": " + Mix_GetError());
     return std::nullopt;
   }
   return AddSound(name, chunk);
@@ -98,13 +98,13 @@ std::optional<IAudioBackend::SoundId> SdlAudioBackend::LoadFile(const std::strin
 
 std::optional<IAudioBackend::SoundId> SdlAudioBackend::LoadPcm(const std::string& name, const PcmSound& pcm) {
   if (pcm.samples.empty() || pcm.sampleRate <= 0 || pcm.channels < 1 || pcm.channels > 2) {
-    SystemLog::Info("Sound '" + name + "': no playable samples");
+    Log::Info(LogCategory::System, "Sound '" + name + "': no playable samples");
     return std::nullopt;
   }
   std::vector<Uint8> image = WavImage(pcm);
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(image.data(), int(image.size())), 1);
   if (!chunk) {
-    SystemLog::Info("Sound '" + name + "': SDL_mixer refused the synthesised samples: " + Mix_GetError());
+    Log::Info(LogCategory::System, "Sound '" + name + "': SDL_mixer refused the synthesised samples: " + Mix_GetError());
     return std::nullopt;
   }
   return AddSound(name, chunk);
@@ -115,14 +115,14 @@ IAudioBackend::VoiceId SdlAudioBackend::StartVoice(const VoiceStart& start) {
   if (!chunk) return 0;
   int channel = FreeChannel();
   if (channel < 0) {
-    SystemLog::Info("Sound '" + start.group + "' not played: all " + std::to_string(kMaxChannelCount) +
+    Log::Info(LogCategory::System, "Sound '" + start.group + "' not played: all " + std::to_string(kMaxChannelCount) +
                     " channels are busy");
     return 0;
   }
   // Volume first: the audio thread may mix the channel as soon as it plays.
   Mix_Volume(channel, MixVolume(start.volume));
   if (Mix_PlayChannel(channel, chunk, start.loop ? -1 : 0) < 0) {
-    SystemLog::Info("Sound '" + start.group + "' not played: " + Mix_GetError());
+    Log::Info(LogCategory::System, "Sound '" + start.group + "' not played: " + Mix_GetError());
     return 0;
   }
   VoiceId voice = nextVoice_++;
@@ -178,7 +178,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(SoundId id, float pitch) {
   int step = PitchShifter::StepOf(pitch);
   if (step == PitchShifter::kStepsPerUnit) return sound.chunk;
   if (format_ != AUDIO_S16SYS) {
-    if (!pitchWarningGiven_) SystemLog::Info("Audio device is not 16-bit: pitch is ignored");
+    if (!pitchWarningGiven_) Log::Info(LogCategory::System, "Audio device is not 16-bit: pitch is ignored");
     pitchWarningGiven_ = true;
     return sound.chunk;
   }

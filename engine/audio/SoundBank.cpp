@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/audio/Synthesizer.h"
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -65,7 +65,7 @@ std::vector<std::string> SoundBank::RecipeNames() const {
 PcmSound SoundBank::Synthesise(const std::string& name, int sampleRate) {
   if (auto it = recipes_.find(name); it != recipes_.end()) return Synthesizer::Render(it->second, sampleRate, Fnv1a(name));
   if (beepLogged_.insert(name).second) {
-    SystemLog::Info("Sound '" + name + "' has no file and no recipe in " + (directory_ / "synth.json").string() +
+    Log::Info(LogCategory::System, "Sound '" + name + "' has no file and no recipe in " + (directory_ / "synth.json").string() +
                     ": playing the default beep");
   }
   return Synthesizer::Render(SynthRecipe::DefaultBeep(), sampleRate, Fnv1a(name));
@@ -75,12 +75,12 @@ void SoundBank::LoadRecipes() {
   auto file = directory_ / "synth.json";
   std::ifstream in(file);
   if (!in) {
-    SystemLog::Info("No sound recipes: cannot open " + file.string());
+    Log::Info(LogCategory::System, "No sound recipes: cannot open " + file.string());
     return;
   }
   auto document = nlohmann::json::parse(in, nullptr, false);
   if (document.is_discarded() || !document.is_object()) {
-    SystemLog::Info("No sound recipes: " + file.string() + " is not a JSON object");
+    Log::Info(LogCategory::System, "No sound recipes: " + file.string() + " is not a JSON object");
     return;
   }
   for (const auto& [name, description] : document.items()) {
@@ -88,7 +88,7 @@ void SoundBank::LoadRecipes() {
     if (auto recipe = SynthRecipe::Parse(description, error)) {
       recipes_.emplace(name, std::move(*recipe));
     } else {
-      SystemLog::Info("Sound recipe '" + name + "' in " + file.string() + " refused: " + error);
+      Log::Info(LogCategory::System, "Sound recipe '" + name + "' in " + file.string() + " refused: " + error);
     }
   }
 }

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -50,7 +50,7 @@ std::string DesktopDeviceInfo::LoadOrCreateId(const std::filesystem::path& dataD
     std::stringstream content;
     if (in.is_open() && std::filesystem::is_regular_file(file, code)) content << in.rdbuf();
     if (!in.is_open() || !std::filesystem::is_regular_file(file, code) || in.bad()) {
-      SystemLog::Info("Cannot read the device id in " + file.string() + ": using a new id for this run only");
+      Log::Info(LogCategory::System, "Cannot read the device id in " + file.string() + ": using a new id for this run only");
       return NewId();
     }
     std::string id = Trimmed(content.str());
@@ -58,12 +58,12 @@ std::string DesktopDeviceInfo::LoadOrCreateId(const std::filesystem::path& dataD
     auto aside = file;
     aside += ".malformed";
     std::filesystem::rename(file, aside, code);
-    SystemLog::Info("Device id file " + file.string() + " is malformed; kept as " + aside.string() +
+    Log::Info(LogCategory::System, "Device id file " + file.string() + " is malformed; kept as " + aside.string() +
                     " and replaced with a new id");
   }
   std::string id = NewId();
   std::string error;
-  if (!Store(file, id, error)) SystemLog::Info("Device id not kept (" + error + "): it changes on the next start");
+  if (!Store(file, id, error)) Log::Info(LogCategory::System, "Device id not kept (" + error + "): it changes on the next start");
   return id;
 }
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 #include "engine/device/LinkRule.h"
 
 extern char** environ;
@@ -21,12 +21,12 @@ DesktopLinkOpener::DesktopLinkOpener(Spawn spawn) : spawn_(std::move(spawn)) {}
 bool DesktopLinkOpener::Open(const std::string& url) {
   std::string reason;
   if (!LinkRule::Allows(url, reason)) {
-    SystemLog::Info("Link refused (" + reason + "): " + LinkRule::Printable(url));
+    Log::Info(LogCategory::System, "Link refused (" + reason + "): " + LinkRule::Printable(url));
     return false;
   }
   std::string error;
   if (!spawn_({"xdg-open", url}, error)) {
-    SystemLog::Info("Cannot open link " + LinkRule::Printable(url) + ": " + error);
+    Log::Info(LogCategory::System, "Cannot open link " + LinkRule::Printable(url) + ": " + error);
     return false;
   }
   return true;

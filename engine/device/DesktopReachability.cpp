@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -34,7 +34,7 @@ bool DesktopReachability::IsReachable() const {
   if (offline_) return false;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) {
-    SystemLog::Info(std::string("Cannot list network interfaces: ") + std::strerror(errno));
+    Log::Info(LogCategory::System, std::string("Cannot list network interfaces: ") + std::strerror(errno));
     return false;
   }
   bool connected = false;

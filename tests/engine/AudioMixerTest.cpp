@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ protected:
     char pattern[] = "/tmp/audio-mixer-XXXXXX";
     directory_ = mkdtemp(pattern);
     std::ofstream(directory_ / "synth.json") << kRecipes;
-    eng::SystemLog::SetSink([this](std::string_view line) { logs_.emplace_back(line); });
     auto backend = std::make_unique<NullAudioBackend>(8000);
     null_ = backend.get();
     mixer_ = std::make_unique<AudioMixer>(std::move(backend), eng::SoundBank(directory_));
@@ -38,7 +37,6 @@ protected:
   }
   void TearDown() override {
     mixer_.reset();
-    eng::SystemLog::SetSink({});
     std::filesystem::remove_all(directory_);
   }
 
@@ -54,7 +52,12 @@ protected:
   }
 
   std::filesystem::path directory_;
-  std::vector<std::string> logs_;
+  std::vector<std::string> Logs() const {
+    std::vector<std::string> texts;
+    for (const auto& line : capture_.Lines()) texts.push_back(line.text);
+    return texts;
+  }
+  eng::Log::ScopedCapture capture_;
   NullAudioBackend* null_ = nullptr;
   std::unique_ptr<AudioMixer> mixer_;
 };
@@ -293,15 +296,15 @@ TEST_F(AudioMixerTest, UndefinedGroupsAndNamesWithoutRecipesPlayAndAreReportedOn
   mixer_->Play("fx_unknown");
   mixer_->Play("fx_unknown");
   EXPECT_EQ(CallsNamed("play").size(), 2u);
-  EXPECT_EQ(logs_.size(), 2u);  // not defined; no file or recipe
-  EXPECT_NE(logs_[0].find("fx_unknown"), std::string::npos);
+  EXPECT_EQ(Logs().size(), 2u);  // not defined; no file or recipe
+  EXPECT_NE(Logs()[0].find("fx_unknown"), std::string::npos);
 }
 
 TEST_F(AudioMixerTest, UnreadableFileFallsBackToTheRecipe) {
   std::ofstream(directory_ / "fx_cast.wav") << "not a wave file";
   auto handle = mixer_->Play("fx_cast");
   EXPECT_TRUE(mixer_->IsPlaying(handle));
-  EXPECT_EQ(logs_.size(), 2u);  // the file's error and the fallback
+  EXPECT_EQ(Logs().size(), 2u);  // the file's error and the fallback
   Step(0.45f, 3);
   EXPECT_TRUE(mixer_->IsPlaying(handle));  // the recipe's half second
   Step(0.1f, 1);

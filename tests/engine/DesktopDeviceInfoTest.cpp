@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace {
 
@@ -17,10 +17,8 @@ protected:
   void SetUp() override {
     char pattern[] = "/tmp/device-info-XXXXXX";
     directory_ = mkdtemp(pattern);
-    eng::SystemLog::SetSink([this](std::string_view line) { logs_.emplace_back(line); });
   }
   void TearDown() override {
-    eng::SystemLog::SetSink({});
     std::filesystem::remove_all(directory_);
   }
   std::string Read(const std::filesystem::path& file) {
@@ -30,7 +28,12 @@ protected:
   }
 
   std::filesystem::path directory_;
-  std::vector<std::string> logs_;
+  std::vector<std::string> Logs() const {
+    std::vector<std::string> texts;
+    for (const auto& line : capture_.Lines()) texts.push_back(line.text);
+    return texts;
+  }
+  eng::Log::ScopedCapture capture_;
 };
 
 TEST_F(DesktopDeviceInfoTest, MakesTheIdOnceAndKeepsItAcrossStarts) {
@@ -40,7 +43,7 @@ TEST_F(DesktopDeviceInfoTest, MakesTheIdOnceAndKeepsItAcrossStarts) {
   EXPECT_EQ(DesktopDeviceInfo(data).UniqueId(), id);
   EXPECT_NE(DesktopDeviceInfo(directory_ / "other").UniqueId(), id);
   EXPECT_FALSE(std::filesystem::exists(data / "device_id.tmp"));
-  EXPECT_TRUE(logs_.empty());
+  EXPECT_TRUE(Logs().empty());
 }
 
 TEST_F(DesktopDeviceInfoTest, AcceptsAnIdWithSpacesOrUpperCaseAndSetsAsideAMalformedOne) {
@@ -52,7 +55,7 @@ TEST_F(DesktopDeviceInfoTest, AcceptsAnIdWithSpacesOrUpperCaseAndSetsAsideAMalfo
   EXPECT_TRUE(DesktopDeviceInfo::IsWellFormedId(replaced));
   EXPECT_EQ(Read(directory_ / "device_id.malformed"), "half-written");
   EXPECT_EQ(DesktopDeviceInfo(directory_).UniqueId(), replaced);
-  EXPECT_EQ(logs_.size(), 1u);
+  EXPECT_EQ(Logs().size(), 1u);
 }
 
 TEST_F(DesktopDeviceInfoTest, AnUnreadableOrUnwritableIdPlaceIsNeverOverwritten) {
@@ -61,11 +64,11 @@ TEST_F(DesktopDeviceInfoTest, AnUnreadableOrUnwritableIdPlaceIsNeverOverwritten)
   EXPECT_TRUE(DesktopDeviceInfo::IsWellFormedId(id));
   EXPECT_TRUE(std::filesystem::is_directory(directory_ / "device_id"));
   EXPECT_NE(DesktopDeviceInfo(directory_).UniqueId(), id);  // a new id each run, said each time
-  EXPECT_EQ(logs_.size(), 2u);
+  EXPECT_EQ(Logs().size(), 2u);
 
   std::ofstream(directory_ / "plain-file") << "x";
   EXPECT_TRUE(DesktopDeviceInfo::IsWellFormedId(DesktopDeviceInfo(directory_ / "plain-file").UniqueId()));
-  EXPECT_EQ(logs_.size(), 3u);
+  EXPECT_EQ(Logs().size(), 3u);
 }
 
 TEST_F(DesktopDeviceInfoTest, ReportsTheGivenLocaleAndTheScreenSizeItIsTold) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 #include "engine/device/FakeLinkOpener.h"
 
 namespace {
@@ -12,9 +12,8 @@ using eng::DesktopLinkOpener;
 class DesktopLinkOpenerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    eng::SystemLog::SetSink([this](std::string_view line) { logs_.emplace_back(line); });
   }
-  void TearDown() override { eng::SystemLog::SetSink({}); }
+  void TearDown() override { }
 
   DesktopLinkOpener Recording() {
     return DesktopLinkOpener([this](const std::vector<std::string>& arguments, std::string&) {
@@ -25,7 +24,12 @@ protected:
 
   std::vector<std::vector<std::string>> spawned_;
   bool spawnSucceeds_ = true;
-  std::vector<std::string> logs_;
+  std::vector<std::string> Logs() const {
+    std::vector<std::string> texts;
+    for (const auto& line : capture_.Lines()) texts.push_back(line.text);
+    return texts;
+  }
+  eng::Log::ScopedCapture capture_;
 };
 
 TEST_F(DesktopLinkOpenerTest, RefusesLinksOutsideTheAllowedSchemesAndForms) {
@@ -63,8 +67,8 @@ TEST_F(DesktopLinkOpenerTest, RefusesLinksOutsideTheAllowedSchemesAndForms) {
   DesktopLinkOpener opener = Recording();
   for (const char* url : refused) EXPECT_FALSE(opener.Open(url)) << url;
   EXPECT_TRUE(spawned_.empty());
-  EXPECT_EQ(logs_.size(), std::size(refused));
-  EXPECT_EQ(logs_[17].find('\n'), std::string::npos);  // a link cannot forge log lines
+  EXPECT_EQ(Logs().size(), std::size(refused));
+  EXPECT_EQ(Logs()[17].find('\n'), std::string::npos);  // a link cannot forge log lines
 }
 
 TEST_F(DesktopLinkOpenerTest, OpensAllowedLinksWithXdgOpenAsOneArgument) {
@@ -81,13 +85,13 @@ TEST_F(DesktopLinkOpenerTest, OpensAllowedLinksWithXdgOpenAsOneArgument) {
     EXPECT_TRUE(opener.Open(url)) << url;
     EXPECT_EQ(spawned_.back(), (std::vector<std::string>{"xdg-open", url}));
   }
-  EXPECT_TRUE(logs_.empty());
+  EXPECT_TRUE(Logs().empty());
 }
 
 TEST_F(DesktopLinkOpenerTest, ReportsASpawnThatFails) {
   spawnSucceeds_ = false;
   EXPECT_FALSE(Recording().Open("https://example.com"));
-  EXPECT_EQ(logs_.size(), 1u);
+  EXPECT_EQ(Logs().size(), 1u);
 
   std::string error;
   EXPECT_TRUE(DesktopLinkOpener::SpawnProcess({"true"}, error)) << error;

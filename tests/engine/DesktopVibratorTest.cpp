@@ -2,22 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace {
 
 TEST(DesktopVibratorTest, HasNoVibratorAndLogsEachRequestReadably) {
-  std::vector<std::string> logs;
-  eng::SystemLog::SetSink([&](std::string_view line) { logs.emplace_back(line); });
+  eng::Log::ScopedCapture capture;
   eng::DesktopVibrator vibrator;
   EXPECT_FALSE(vibrator.HasVibrator());
   vibrator.Vibrate(100);
   vibrator.Vibrate({450, 30}, 0);
   vibrator.Cancel();
-  eng::SystemLog::SetSink({});
-  ASSERT_EQ(logs.size(), 2u);
-  EXPECT_NE(logs[0].find("vibrate 100"), std::string::npos);
-  EXPECT_NE(logs[1].find("vibrate [450,30] repeat 0"), std::string::npos);
+  auto lines = capture.Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].text.find("vibrate 100"), std::string::npos);
+  EXPECT_NE(lines[1].text.find("vibrate [450,30] repeat 0"), std::string::npos);
 }
 
 }  // namespace

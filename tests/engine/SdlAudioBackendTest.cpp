@@ -11,7 +11,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 #include "engine/audio/Synthesizer.h"
 
 namespace {
@@ -24,10 +24,8 @@ protected:
   void SetUp() override {
     if (const char* driver = std::getenv("SDL_AUDIODRIVER")) previousDriver_ = driver;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::SystemLog::SetSink([this](std::string_view line) { logs_.emplace_back(line); });
   }
   void TearDown() override {
-    eng::SystemLog::SetSink({});
     if (previousDriver_) {
       setenv("SDL_AUDIODRIVER", previousDriver_->c_str(), 1);
     } else {
@@ -36,7 +34,12 @@ protected:
   }
 
   std::optional<std::string> previousDriver_;
-  std::vector<std::string> logs_;
+  std::vector<std::string> Logs() const {
+    std::vector<std::string> texts;
+    for (const auto& line : capture_.Lines()) texts.push_back(line.text);
+    return texts;
+  }
+  eng::Log::ScopedCapture capture_;
 };
 
 bool BecomesInactive(const IAudioBackend& backend, IAudioBackend::VoiceId voice) {
@@ -70,7 +73,7 @@ TEST_F(SdlAudioBackendTest, OpensTheDummyDeviceAndPlaysSynthesisedSoundsAtAnyPit
   backend->ResumeVoice(looped);
   backend->StopVoice(looped);
   EXPECT_FALSE(backend->IsVoiceActive(looped));
-  EXPECT_TRUE(logs_.empty());
+  EXPECT_TRUE(Logs().empty());
 }
 
 TEST_F(SdlAudioBackendTest, ManyVoicesAtOnceGetMoreChannels) {
@@ -93,7 +96,7 @@ TEST_F(SdlAudioBackendTest, LoadsWavFilesAndRefusesBrokenOnes) {
   std::filesystem::path directory = mkdtemp(pattern);
   std::ofstream(directory / "broken.wav") << "RIFF nonsense";
   EXPECT_FALSE(backend->LoadFile("broken", directory / "broken.wav"));
-  EXPECT_EQ(logs_.size(), 1u);
+  EXPECT_EQ(Logs().size(), 1u);
   std::filesystem::remove_all(directory);
 }
 
@@ -113,7 +116,7 @@ TEST_F(SdlAudioBackendTest, MixerOpensTheDeviceAndFallsBackToSilenceWithoutOne) 
   EXPECT_FALSE(mixer.OpenDevice());
   EXPECT_FALSE(mixer.OpenDevice());
   EXPECT_EQ(mixer.Backend().Name(), "null");
-  EXPECT_EQ(logs_.size(), 1u);  // said once
+  EXPECT_EQ(Logs().size(), 1u);  // said once
   mixer.Play("BGM_Fishtank");
   EXPECT_TRUE(mixer.IsPlaying("BGM_Fishtank"));
 }

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "engine/audio/SystemLog.h"
+#include "engine/services/Log.h"
 
 namespace {
 
@@ -16,16 +16,19 @@ protected:
     root_ = mkdtemp(pattern);
     directory_ = root_ / "Sounds";
     std::filesystem::create_directory(directory_);
-    eng::SystemLog::SetSink([this](std::string_view line) { logs_.emplace_back(line); });
   }
   void TearDown() override {
-    eng::SystemLog::SetSink({});
     std::filesystem::remove_all(root_);
   }
   void Write(const std::filesystem::path& file, const std::string& content) { std::ofstream(file) << content; }
 
   std::filesystem::path root_, directory_;
-  std::vector<std::string> logs_;
+  std::vector<std::string> Logs() const {
+    std::vector<std::string> texts;
+    for (const auto& line : capture_.Lines()) texts.push_back(line.text);
+    return texts;
+  }
+  eng::Log::ScopedCapture capture_;
 };
 
 TEST_F(SoundBankTest, FindsFilesCaseInsensitivelyPreferringWav) {
@@ -53,12 +56,12 @@ TEST_F(SoundBankTest, NameWithoutRecipeBeepsAndIsLoggedOnce) {
   Write(directory_ / "synth.json", R"({"FX_A": {"parts": [{"wave": "sine", "duration": 0.2}]}})");
   eng::SoundBank bank(directory_);
   EXPECT_NEAR(bank.Synthesise("FX_A", 8000).DurationSeconds(), 0.2, 1e-3);
-  EXPECT_TRUE(logs_.empty());
+  EXPECT_TRUE(Logs().empty());
   auto beep = bank.Synthesise("FX_B", 8000);
   bank.Synthesise("FX_B", 8000);
   EXPECT_GT(beep.Peak(), 1000);
   EXPECT_NEAR(beep.DurationSeconds(), 0.12, 1e-3);
-  EXPECT_EQ(logs_.size(), 1u);
+  EXPECT_EQ(Logs().size(), 1u);
 }
 
 TEST_F(SoundBankTest, BrokenRecipesAreRefusedOneByOneAndBrokenFilesAsAWhole) {
@@ -67,13 +70,13 @@ TEST_F(SoundBankTest, BrokenRecipesAreRefusedOneByOneAndBrokenFilesAsAWhole) {
   eng::SoundBank bank(directory_);
   EXPECT_TRUE(bank.HasRecipe("FX_Good"));
   EXPECT_FALSE(bank.HasRecipe("FX_Bad"));
-  ASSERT_EQ(logs_.size(), 1u);
-  EXPECT_NE(logs_[0].find("kazoo"), std::string::npos);
+  ASSERT_EQ(Logs().size(), 1u);
+  EXPECT_NE(Logs()[0].find("kazoo"), std::string::npos);
 
   Write(directory_ / "synth.json", R"({"FX_Good": {"parts": [)");
   eng::SoundBank broken(directory_);
   EXPECT_TRUE(broken.RecipeNames().empty());
-  EXPECT_EQ(logs_.size(), 2u);
+  EXPECT_EQ(Logs().size(), 2u);
   EXPECT_GT(broken.Synthesise("FX_Good", 8000).Peak(), 1000);  // still audible: the beep
 }
 
