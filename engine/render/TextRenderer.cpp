@@ -56,8 +56,7 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text, 
 }
 
 void TextRenderer::DrawSegment(PixelBuffer& target, const TextLayout::Segment& segment, int pixelSize) {
-  Font* font = segment.fontIndex >= 0 ? fonts_.FontAt(static_cast<std::size_t>(segment.fontIndex), pixelSize)
-                                      : nullptr;
+  Font* font = segment.fontIndex >= 0 ? fonts_.FontAt(static_cast<std::size_t>(segment.fontIndex), pixelSize) : nullptr;
   if (!font) {
     DrawBoxes(target, segment, pixelSize);
     return;
