@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 // The encrypted preference store the frame reads its settings from (only the typed accessors the
@@ -7,5 +8,6 @@ class EncryptedPlayerPrefs {
  public:
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
-  static bool HasKey(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetString(std::string_view key, std::string_view value);
 };
