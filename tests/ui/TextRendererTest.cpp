@@ -205,6 +205,14 @@ TEST_F(TextRendererTest, LanguagePicksTheCjkFace) {
   EXPECT_GT(fonts.generation(), generation);
 }
 
+TEST_F(TextRendererTest, HugeTextIsCutToATextureSizeEveryBackEndTakes) {
+  TextRenderer text(renderer_, *fonts_);
+  Log::ScopedCapture log;
+  PixelBuffer pixels = text.Rasterize(std::string(3000, 'W'), {});
+  EXPECT_EQ(pixels.width(), 8192);
+  EXPECT_EQ(LogLinesWith(log, "is cut to"), 1);
+}
+
 TEST_F(TextRendererTest, MalformedUtf8NeverBreaksLayout) {
   TextRenderer text(renderer_, *fonts_);
   std::string broken = "ok\xff\xfe\xc3(\xe2\x82";
