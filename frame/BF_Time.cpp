@@ -1,6 +1,6 @@
 #include "frame/BF_Time.h"
 
-#include "data/BF_PlayerPrefs.h"
+#include "data/prefs/BF_PlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "frame/SavedTime.h"
 

@@ -89,7 +89,7 @@ class FlowNavigation : public ComponentSingleton<FlowNavigation> {
   eng::Transform* PushChecked(const FlowNavigationConfiguration& configuration, const std::string& requiredName,
                               const std::function<bool(FlowNavigationUiEntity&)>& hasRequired);
   eng::Transform* LayerParent(UiLayer layer);
-  void PlaceOnLayer(eng::Transform& screen, UiLayer layer);
+  static void FillLayer(eng::Transform& screen);
   void PopUi(const PathDescription& popped);
   void PopScene(const PathDescription& popped);
   void BuildLayerGroups();

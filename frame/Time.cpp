@@ -1,6 +1,6 @@
 #include "frame/Time.h"
 
-#include "data/EncryptedPlayerPrefs.h"
+#include "data/prefs/EncryptedPlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "frame/SavedTime.h"
 
