@@ -96,7 +96,7 @@ bool Camera::Draws(int layer) const { return (cullingMask & Layers::MaskOf(layer
 Camera* Camera::main() {
   if (Camera* chosen = mainOverride_.get(); chosen && chosen->isActiveAndEnabled()) return chosen;
   for (Camera* camera : Registry())
-    if (camera->tagMain && camera->isActiveAndEnabled()) return camera;
+    if (camera->gameObject()->CompareTag("MainCamera") && camera->isActiveAndEnabled()) return camera;
   return nullptr;
 }
 

@@ -26,7 +26,6 @@ class Camera : public Behaviour {
   std::uint32_t cullingMask = ~0u;  // layers this camera draws (see Layers::MaskOf)
   ClearFlags clearFlags = ClearFlags::SolidColor;
   Color backgroundColor = Color::black();
-  bool tagMain = false;            // a candidate for Camera::main()
 
   // Width over height: the screen's unless set.
   float aspect() const;

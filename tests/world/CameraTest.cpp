@@ -138,7 +138,7 @@ TEST(Camera, MainIsTheSetCameraOrElseTheFirstEnabledTaggedOne) {
   Camera* untagged = MakeCamera();
   Camera* first = MakeCamera();
   Camera* second = MakeCamera();
-  first->tagMain = second->tagMain = true;
+  first->gameObject()->tag = second->gameObject()->tag = "MainCamera";
   EXPECT_EQ(Camera::main(), first);
   first->SetEnabled(false);
   EXPECT_EQ(Camera::main(), second);
