@@ -2,8 +2,13 @@
 
 #include "CommandLine.h"
 #include "engine/core/Engine.h"
-#include "engine/core/HeadlessRunner.h"
+#include "GameRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/Random.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -17,12 +22,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  try {
+    if (!cl->dataDir.empty()) eng::DataDirectory::Set(cl->dataDir);
+    eng::DataDirectory::Path();
+  } catch (const std::exception& e) {
+    std::cerr << "tarnwick: " << e.what() << "\n";
+    return 1;
+  }
+  if (cl->seed) eng::Random::InitState(*cl->seed);
+  eng::Log::Info(eng::LogCategory::System, "Tarnwick starts");
+
   // The first scene is empty until the game's scenes are registered.
   eng::SceneManager::RegisterScene("Empty", [] {});
   eng::SceneManager::LoadScene("Empty");
 
-  int frames = cl->frames >= 0 ? cl->frames : 600;
-  eng::HeadlessRunner(1.0f / 60.0f).Run(frames);
+  int result = GameRunner(*cl).Run();
   eng::Engine::Shutdown();
-  return 0;
+  eng::Graphics::Shutdown();
+  eng::PlayerPrefs::Close();
+  return result;
 }

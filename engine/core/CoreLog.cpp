@@ -1,10 +1,10 @@
 #include "engine/core/CoreLog.h"
 
-#include <iostream>
+#include "engine/services/Log.h"
 
 namespace eng::core_log {
 
-void Error(const std::string& text) { std::cerr << "[Error][System] " << text << '\n'; }
-void Warning(const std::string& text) { std::cerr << "[Warning][System] " << text << '\n'; }
+void Error(const std::string& text) { Log::Error(LogCategory::System, text); }
+void Warning(const std::string& text) { Log::Warning(LogCategory::System, text); }
 
 }  // namespace eng::core_log

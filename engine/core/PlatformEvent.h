@@ -13,6 +13,11 @@ struct PlatformEvent {
   Vector2 position;
   Key key = Key::Other;
   int width = 0, height = 0;  // for Resize
+
+  static PlatformEvent Of(Type t) { return PlatformEvent{t, {}, Key::Other, 0, 0}; }
+  static PlatformEvent Pointer(Type t, Vector2 at) { return PlatformEvent{t, at, Key::Other, 0, 0}; }
+  static PlatformEvent KeyEvent(Type t, Key k) { return PlatformEvent{t, {}, k, 0, 0}; }
+  static PlatformEvent Resized(int w, int h) { return PlatformEvent{Type::Resize, {}, Key::Other, w, h}; }
 };
 
 }  // namespace eng

@@ -128,21 +128,22 @@ TEST(FrameOrder, ThingsDueInOneFrameRunInCreationOrder) {
 TEST(FrameOrder, DestroyTakesEffectAtEndOfFrame) {
   EventLog log;
   test::Harness h;
+  static bool aliveAfterDestroyCall = false;
   struct SelfDestroyer : Recorder {
     using Recorder::Recorder;
-    eng::Ref<eng::GameObject> seenAfterDestroy;
     void Update() override {
       Recorder::Update();
+      eng::Ref<eng::GameObject> self = gameObject();
       eng::Destroy(gameObject());
-      seenAfterDestroy = gameObject();  // still usable until the frame ends
+      aliveAfterDestroyCall = static_cast<bool>(self);  // still usable until the frame ends
     }
   };
   auto* go = eng::GameObject::Create("doomed");
-  auto* r = go->AddComponent<SelfDestroyer>(log, "d");
+  go->AddComponent<SelfDestroyer>(log, "d");
   eng::Ref<eng::GameObject> ref = go;
   h.StepFrames(1);
+  EXPECT_TRUE(aliveAfterDestroyCall);
   EXPECT_FALSE(ref);
-  EXPECT_FALSE(r->seenAfterDestroy);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"0:d.Awake", "0:d.OnEnable", "1:d.Start", "1:d.Update",
                                                  "1:d.LateUpdate", "1:d.OnDisable", "1:d.OnDestroy"}));
 }

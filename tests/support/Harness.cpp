@@ -3,17 +3,22 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/Random.h"
 
 namespace test {
 
 Harness::Harness(float fixedDelta) : delta_(fixedDelta), clock_(std::make_shared<eng::FakeClock>()) {
   eng::Engine::Shutdown();
   eng::Clock::Set(clock_);
+  eng::Random::InitState(kSeed);
+  eng::PlayerPrefs::OpenInMemory();
 }
 
 Harness::~Harness() {
   eng::Engine::Shutdown();
   eng::Clock::Set(nullptr);
+  eng::PlayerPrefs::Close();
 }
 
 void Harness::StepFrames(int n) {

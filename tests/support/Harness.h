@@ -23,6 +23,7 @@ class Harness {
   void StepSeconds(float seconds);
 
   eng::FakeClock& clock() { return *clock_; }
+  static constexpr unsigned kSeed = 12345;
   float delta() const { return delta_; }
 
  private:

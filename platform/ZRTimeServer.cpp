@@ -1,0 +1,52 @@
+#include "platform/ZRTimeServer.h"
+
+#include "platform/UnbiasedTime.h"
+
+int32_t ZRTimeServer::m_isGetTimeServer = 0;
+eng::TimePoint ZRTimeServer::m_TimeServerDateTime{};
+eng::TimePoint ZRTimeServer::m_PrevDateTime{};
+double ZRTimeServer::DeltaTimeCheack = 0;
+uint16_t ZRTimeServer::ZRDeltatime = 0;
+std::string ZRTimeServer::txt;
+bool ZRTimeServer::initialised_ = false;
+
+void ZRTimeServer::EnsureInitialised() {
+  if (initialised_) return;
+  initialised_ = true;
+  m_TimeServerDateTime = m_PrevDateTime = eng::Clock::Get().LocalNow();
+  m_TimeServerDateTime = m_PrevDateTime = UnbiasedTime::Instance().Now();
+}
+
+uint16_t ZRTimeServer::GetDeltaTime() {
+  EnsureInitialised();
+  double elapsed = std::chrono::duration<double>(UnbiasedTime::Instance().Now() - m_PrevDateTime).count();
+  uint16_t tick = 0;
+  if (elapsed > DeltaTimeCheack + 1.0) {
+    DeltaTimeCheack = elapsed;
+    tick = 60;
+  }
+  ZRDeltatime = tick;
+  return tick;
+}
+
+ZRTimeServer::TimeSpan ZRTimeServer::GetDeltaTime(eng::TimePoint prevDateTime, bool isNegative) {
+  EnsureInitialised();
+  eng::TimePoint now = UnbiasedTime::Instance().Now();
+  return isNegative ? prevDateTime - now : now - prevDateTime;
+}
+
+eng::TimePoint ZRTimeServer::GetTimeServer() {
+  EnsureInitialised();
+  m_isGetTimeServer = 1;
+  return UnbiasedTime::Instance().Now();
+}
+
+std::string ZRTimeServer::GetMarketVersion(const std::string& /*packageName*/) { return {}; }
+
+void ZRTimeServer::ResetForTests() {
+  initialised_ = false;
+  m_isGetTimeServer = 0;
+  DeltaTimeCheack = 0;
+  ZRDeltatime = 0;
+  txt.clear();
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "platform/UnbiasedTime.h"
+#include "platform/ZRTimeServer.h"
+#include "support/FakeNtpServer.h"
+#include "support/Harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ClockTest : public ::testing::Test {
+ protected:
+  test::Harness h;
+  void SetUp() override {
+    UnbiasedTime::SetNtpServer("", 0);
+    ZRTimeServer::ResetForTests();
+  }
+  void TearDown() override { UnbiasedTime::SetNtpServer("pool.ntp.org", 123); }
+};
+
+TEST_F(ClockTest, NowIsLocalTimeLessTheOffset) {
+  EXPECT_EQ(UnbiasedTime::Instance().Now(), h.clock().LocalNow());
+  UnbiasedTime::Instance().timeOffset = 3600;
+  EXPECT_EQ(UnbiasedTime::Instance().Now(), h.clock().LocalNow() - 1h);
+}
+
+TEST_F(ClockTest, InstanceIsOnePersistentObject) {
+  auto& a = UnbiasedTime::Instance();
+  auto& b = UnbiasedTime::Instance();
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(a.gameObject()->name(), "UnbiasedTimeSingleton");
+  EXPECT_EQ(a.gameObject()->scene(), &eng::Engine::Get().persistentScene());
+}
+
+TEST_F(ClockTest, TickComesOncePerSecondAndOnceAfterAGap) {
+  ZRTimeServer::GetDeltaTime();  // stamps the origin
+  struct Case {
+    std::chrono::milliseconds sinceOrigin;
+    uint16_t tick;
+  };
+  auto origin = h.clock().UtcNow();
+  for (Case c : {Case{900ms, 0}, Case{1200ms, 60}, Case{1900ms, 0}, Case{2300ms, 60}, Case{32300ms, 60},
+                 Case{32400ms, 0}}) {
+    h.clock().SetUtc(origin + c.sinceOrigin);
+    EXPECT_EQ(ZRTimeServer::GetDeltaTime(), c.tick) << c.sinceOrigin.count() << " ms";
+    EXPECT_EQ(ZRTimeServer::ZRDeltatime, c.tick);
+  }
+}
+
+TEST_F(ClockTest, SpansToAStoredTimeAreExactNegations) {
+  auto end = UnbiasedTime::Instance().Now() + 90s;
+  auto remaining = ZRTimeServer::GetDeltaTime(end, true);
+  auto ago = ZRTimeServer::GetDeltaTime(end, false);
+  EXPECT_EQ(remaining, 90s);
+  EXPECT_EQ(ago, -remaining);
+}
+
+TEST_F(ClockTest, GetTimeServerMarksTheClockAsRead) {
+  EXPECT_EQ(ZRTimeServer::m_isGetTimeServer, 0);
+  EXPECT_EQ(ZRTimeServer::GetTimeServer(), UnbiasedTime::Instance().Now());
+  EXPECT_EQ(ZRTimeServer::m_isGetTimeServer, 1);
+  EXPECT_EQ(ZRTimeServer::GetMarketVersion("any.package"), "");
+}
+
+TEST_F(ClockTest, NoNetworkLeavesTheOffsetEmptyAndTimersCounting) {
+  UnbiasedTime::SetNtpServer("no-such-host.invalid", 123);
+  auto& clock = UnbiasedTime::Instance();
+  h.StepFrames(30);
+  EXPECT_FALSE(clock.ntpTimeOffset);
+  auto before = clock.Now();
+  h.StepSeconds(2);
+  EXPECT_GT(clock.Now(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClockTest, NetworkTimeIsTakenOnTheMainThreadWithoutBlockingFrames) {
+  // The server's clock is ten minutes behind the device's.
+  auto deviceUtc = std::chrono::duration_cast<std::chrono::seconds>(h.clock().UtcNow().time_since_epoch()).count();
+  test::FakeNtpServer server(test::NtpReply(static_cast<uint64_t>(deviceUtc - 600)));
+  UnbiasedTime::SetNtpServer("127.0.0.1", server.port());
+  auto& clock = UnbiasedTime::Instance();
+  // Frames keep running while the query thread waits for its answer.
+  auto deadline = std::chrono::steady_clock::now() + 3s;
+  int frames = 0;
+  while (!clock.ntpTimeOffset && std::chrono::steady_clock::now() < deadline) {
+    h.StepFrames(1);
+    ++frames;
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(clock.ntpTimeOffset);
+  EXPECT_GT(frames, 0);
+  EXPECT_NEAR(static_cast<double>(*clock.ntpTimeOffset), 600.0, 1.0);
+  EXPECT_EQ(clock.Now(), h.clock().LocalNow());  // the clock itself does not follow the network
+}
+
+TEST_F(ClockTest, SilentServerChangesNothing) {
+  test::FakeNtpServer server({}, false);
+  UnbiasedTime::SetNtpServer("127.0.0.1", server.port());
+  auto& clock = UnbiasedTime::Instance();
+  h.StepFrames(10);
+  EXPECT_FALSE(clock.ntpTimeOffset);
+  EXPECT_EQ(clock.Now(), h.clock().LocalNow());
+}
+
+}  // namespace
