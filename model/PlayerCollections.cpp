@@ -174,6 +174,10 @@ void PlayerCollections::LoadTreasures() {
   }
 }
 
+float PlayerCollections::LoadFishBestLength(int wFishID) const {
+  return Read<float>(ePlayerEntry::FishBestLength, Fish(wFishID));
+}
+
 bool PlayerCollections::BookNew() {
   const FishBookGroupBundle& book = Book();
   const std::size_t rows = std::min({core_.Tables().GetTblFishBook().size(), core_.Tables().GetTblFishInfo().size(),
