@@ -69,12 +69,8 @@ void PlayerViewModel::LoadInfo() {
 }
 
 void PlayerViewModel::LoadProgress() {
-  Level.SetValue(LoadLevel());
+  Level.SetValue(LoadLevel());  // attack and strength follow the level (see PlayerModelCore)
   Exp.SetValue(LoadExp());
-  // Attack and strength follow Level already; a level without a change still takes its row.
-  const tbl_user row = Tables().GetTblUser(Level.value());
-  _playerGroup.m_attack = row.attack;
-  _playerGroup.m_str = row.strength;
   Coin.SetValue(LoadCoin());
   MCoin.SetValue(LoadMCoin());
   Needle.SetValue(LoadNeedle());
