@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
+#include "platform/PlatformService.h"
 
 // TODO(render issue): the engine has no sprite atlases yet and resources/ holds no "UI/Atlas";
 // the atlas map comes with them.
@@ -56,6 +57,8 @@ void DataManager::LoadPlayerBundle(std::string_view jsonData) {
 std::string DataManager::GetStringPlayerLocalData() const {
   return SaveHelper::LoadJsonFromPlayerPrefs(platformID, true);
 }
+
+void DataManager::GlobalDataApply() { PlatformService::Instance().Push.UnregisterAll(); }
 
 bool DataManager::IsEmptySaveData(std::string_view platformID) {
   return EncryptedPlayerPrefs::GetString(platformID, "").empty();

@@ -40,6 +40,8 @@ class DataManager : public BaseFrame::Singleton<DataManager> {
   std::string GetStringPlayerLocalData() const;
   bool CheckEqualPlatformID(std::string_view newPlatformId) const { return platformID == newPlatformId; }
 
+  // Unregisters every scheduled local notification (the title calls it when it finishes).
+  static void GlobalDataApply();
   static bool IsEmptySaveData(std::string_view platformID);
   static void SaveGuestLogin(bool loggedIn);
   static bool IsGuestLoggedIn();
