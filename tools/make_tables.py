@@ -482,10 +482,9 @@ POPUPS = ['MyInfo_Popup', 'Popup_Ui', 'Menu_Popup', 'Setting_Popup']
 def write_pool():
     rows, index = [], 1
     for name in PAGES + POPUPS:
-        rows.append([index, 'Ui', 'Prefabs/UI/', name, 1 if name in ('Base_Ui', 'Popup_Ui') else 0, 0, 0, 0,
-                     'PoolManager_Ui'])
+        rows.append([index, 'Ui', 'Prefabs/UI/', name, 0, 0, 0, 0, 'PoolManager_Ui'])
         index += 1
-    rows.append([index, 'Effect', 'Prefabs/Effect/', 'DamageText', 10, 1, 30, 1, 'PoolManager_Effect'])
+    rows.append([index, 'Effect', 'Prefabs/Effect/', 'DamageText', 5, 1, 30, 1, 'PoolManager_Effect'])
     write_table('tbl_pool', ['index', 'category', 'path', 'template_Name', 'preloadAmount', 'limitInstances',
                              'limitAmount', 'limitFIFO', 'parentName'],
                 ['int', 'text', 'text', 'text', 'int', 'bool', 'int', 'bool', 'text'], rows)
