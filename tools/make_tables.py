@@ -467,7 +467,9 @@ def write_quests():
     loop_start = len(QUEST_PLAN) + 1
     for index, (kind, rarity, count, reward, amount) in enumerate(plan, start=1):
         follow = index + 1 if index < len(plan) else loop_start
-        label = QUEST_LABELS[kind] + ('' if kind != 0 or rarity == 0 else ' (rarity %s)' % rarity)
+        label = QUEST_LABELS[kind]
+        if kind == 0 and rarity:
+            label = {345: 'Catch rare fish', 6: 'Catch special fish'}.get(rarity, 'Catch rarity-%d fish' % rarity)
         rows.append([index, label, kind, rarity, count, follow, reward, amount, 0])
     write_table('tbl_quest', ['index', 'name', 'type', 'rairity', 'nRequired_Counts', 'nOpen_Quest_Index',
                               'nReward_Type', 'nReward_Amount_1', 'nReward_Amount_2'],
