@@ -8,7 +8,7 @@
 #include "data/tables/BF_Table.h"
 #include "data/DataManager.h"
 #include "data/define/Define.h"
-#include "data/EncryptedPlayerPrefs.h"
+#include "data/prefs/EncryptedPlayerPrefs.h"
 #include "data/define/eLanguage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"

@@ -92,6 +92,28 @@ std::vector<eng::GameObject*> BF_Util::FindObjectAll(eng::GameObject* _obj, cons
   return found;
 }
 
+eng::GameObject* BF_Util::FindObjectWithTag(eng::GameObject* _obj, const std::string& _tagName) {
+  eng::GameObject* found = nullptr;
+  if (_obj)
+    VisitHierarchy(_obj, [&](eng::GameObject& go) {
+      if (!found && go.CompareTag(_tagName)) found = &go;
+    });
+  return found;
+}
+
+int BF_Util::GetObjectCountWithTag(eng::GameObject* _obj, const std::string& _tagName, bool _HideFind) {
+  int count = 0;
+  if (_obj)
+    VisitHierarchy(_obj, [&](eng::GameObject& go) {
+      if (go.CompareTag(_tagName) && (_HideFind || go.activeInHierarchy())) ++count;
+    });
+  return count;
+}
+
+bool BF_Util::GetObjectBoolWithTag(eng::GameObject* _obj, const std::string& _tagName) {
+  return FindObjectWithTag(_obj, _tagName) != nullptr;
+}
+
 void BF_Util::HideObject(eng::GameObject* _obj, const std::string& _strName, bool _hide) {
   if (eng::GameObject* found = FindObject(_obj, _strName, true)) found->SetActive(_hide);
 }

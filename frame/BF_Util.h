@@ -33,6 +33,9 @@ class BF_Util {
   static eng::GameObject* FindObject(eng::GameObject* _obj, const std::string& _strName, bool _HideFind);
   static std::vector<eng::GameObject*> FindObjectAll(eng::GameObject* _obj, const std::string& _strName,
                                                      bool _HideFind);
+  static eng::GameObject* FindObjectWithTag(eng::GameObject* _obj, const std::string& _tagName);
+  static int GetObjectCountWithTag(eng::GameObject* _obj, const std::string& _tagName, bool _HideFind);
+  static bool GetObjectBoolWithTag(eng::GameObject* _obj, const std::string& _tagName);
   static void HideObject(eng::GameObject* _obj, const std::string& _strName, bool _hide);
   static void ObjectActiveChange(eng::GameObject* _obj, bool _active);
   static void ObjectLayerChange(eng::GameObject* _obj, int _layer);

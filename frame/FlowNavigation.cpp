@@ -105,7 +105,7 @@ eng::Transform* FlowNavigation::PushChecked(const FlowNavigationConfiguration& c
     throw std::logic_error("FlowNavigation: screen '" + configuration.Name + "' has no " + requiredName);
   }
   entity->transform()->SetParent(layerParent, false);
-  PlaceOnLayer(*entity->transform(), configuration.Layer);
+  FillLayer(*entity->transform());
 
   auto entry = std::make_shared<PathDescription>();
   entry->name = configuration.Name;
@@ -123,7 +123,7 @@ eng::Transform* FlowNavigation::PushChecked(const FlowNavigationConfiguration& c
 }
 
 // Screens fill their layer.
-void FlowNavigation::PlaceOnLayer(eng::Transform& screen, UiLayer /*layer*/) {
+void FlowNavigation::FillLayer(eng::Transform& screen) {
   if (auto* rect = dynamic_cast<eng::RectTransform*>(&screen)) {
     rect->sizeDelta = {0, 0};
     rect->anchoredPosition = {0, 0};

@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/reactive/ReactiveProperty.h"
 #include "frame/ComponentSingleton.h"
 #include "frame/FlowNavigationConfiguration.h"
 #include "frame/FlowNavigationUiEntity.h"
@@ -15,6 +16,7 @@
 #include "frame/PathDescription.h"
 #include "frame/ShortTypeName.h"
 #include "frame/WaitForTask.h"
+#include "frame/ePageUi.h"
 
 namespace BaseFrame {
 
@@ -75,6 +77,7 @@ class FlowNavigation : public ComponentSingleton<FlowNavigation> {
   DespawnUi OnUiDespawn;
   std::function<void(const std::string& name)> OnForegroundUi;  // optional
   std::shared_ptr<ILoadingStepper> LoadingStepper;               // optional
+  eng::ReactiveProperty<ePageUi> CurrentGameUi;                  // nothing updates it yet
   std::string prevGameUi;
 
  protected:
@@ -86,7 +89,7 @@ class FlowNavigation : public ComponentSingleton<FlowNavigation> {
   eng::Transform* PushChecked(const FlowNavigationConfiguration& configuration, const std::string& requiredName,
                               const std::function<bool(FlowNavigationUiEntity&)>& hasRequired);
   eng::Transform* LayerParent(UiLayer layer);
-  void PlaceOnLayer(eng::Transform& screen, UiLayer layer);
+  static void FillLayer(eng::Transform& screen);
   void PopUi(const PathDescription& popped);
   void PopScene(const PathDescription& popped);
   void BuildLayerGroups();

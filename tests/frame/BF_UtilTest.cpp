@@ -79,6 +79,12 @@ TEST(BF_UtilTest, FindsObjectsInAHierarchyInactiveOnesOnlyWhenAsked) {
   EXPECT_EQ(BF_Util::FindObject(root, "none", true), nullptr);
   BF_Util::HideObject(root, "target", true);
   EXPECT_TRUE(hidden->activeSelf());
+  hidden->tag = shown->tag = "Fish";
+  hidden->SetActive(false);
+  EXPECT_EQ(BF_Util::FindObjectWithTag(root, "Fish"), hidden);
+  EXPECT_EQ(BF_Util::GetObjectCountWithTag(root, "Fish", false), 1);
+  EXPECT_EQ(BF_Util::GetObjectCountWithTag(root, "Fish", true), 2);
+  EXPECT_FALSE(BF_Util::GetObjectBoolWithTag(root, "Rod"));
 }
 
 TEST(BF_UtilTest, NetworkCheckAsksTheDevice) {

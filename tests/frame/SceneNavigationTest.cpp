@@ -105,6 +105,7 @@ TEST_F(SceneNavigationTest, BootstrapIsLoadedOnceByTheFirstController) {
 }
 
 TEST_F(SceneNavigationTest, OlderSceneChangerKeepsItsOwnHistory) {
+  auto* shop = FlowNavigationHelper::PushPage(ePageUi::Shop_Ui);
   BF_SceneManager& scenes = BF_SceneManager::Instance();
   scenes.ChangeScene(eGameScene::ZR_00_EntryPoint);
   scenes.ChangeScene(eGameScene::ZR_01_Title);
@@ -116,7 +117,10 @@ TEST_F(SceneNavigationTest, OlderSceneChangerKeepsItsOwnHistory) {
   Settle();
   EXPECT_EQ(scenes.SceneHistory(), (std::vector<eGameScene>{eGameScene::ZR_02_InGame}));
   EXPECT_TRUE(SceneIs("ZR_02_InGame"));
-  EXPECT_TRUE(HistoryNames().empty());
+  // The navigator's history is not touched, and no scene controller is opened.
+  EXPECT_EQ(HistoryNames(), (Lines{"Shop_Ui"}));
+  EXPECT_TRUE(shop->gameObject()->activeSelf());
+  EXPECT_TRUE(log.lines.empty());
 }
 
 }  // namespace
