@@ -3,6 +3,8 @@
 
 // Remaining cool-down seconds and counted views of each rewarded-ad reward; the needle cool-down may exceed 65535.
 struct AdGroupBundle {
+  static constexpr const char* TypeName = "AdGroupBundle";
+
   std::uint16_t m_wFreeCoinTime = 0;
   std::uint16_t m_wAdCoinTime = 0;
   std::uint32_t m_wAdNeedleTime = 0;
@@ -19,7 +21,7 @@ struct AdGroupBundle {
   std::uint32_t m_wAdCoinCapsuleCount = 0;
   std::uint32_t m_wAdMcoinCount = 0;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_wFreeCoinTime", self.m_wFreeCoinTime);

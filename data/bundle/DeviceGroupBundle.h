@@ -5,11 +5,13 @@
 
 // Device settings read and written by DeviceViewModel.
 struct DeviceGroupBundle {
+  static constexpr const char* TypeName = "DeviceGroupBundle";
+
   bool isVibrator = false;
   WeightUnit weightUnit = WeightUnit::kg;
   LengthUnit lengthUnit = LengthUnit::m;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("isVibrator", self.isVibrator);

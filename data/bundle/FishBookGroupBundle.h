@@ -6,6 +6,8 @@
 
 // Per-fish arrays (index fish id - 1) and per-map book-reward flags (index map id - 1); absent until GenerateNew makes them.
 struct FishBookGroupBundle {
+  static constexpr const char* TypeName = "FishBookGroupBundle";
+
   std::optional<std::vector<std::uint16_t>> m_wFishCount;
   std::optional<std::vector<float>> m_fFishBestLength;
   std::optional<std::vector<std::uint16_t>> m_wFishRankingPoint;
@@ -14,7 +16,7 @@ struct FishBookGroupBundle {
   std::optional<std::vector<std::uint16_t>> m_wFishBookCount;
   std::optional<std::vector<bool>> m_flagBookReward;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_wFishCount", self.m_wFishCount);

@@ -7,6 +7,8 @@
 
 // Game bookkeeping: version parts, offers, pushes, ad-network counts and the entry names of its saved counters.
 struct GameInfoGroupBundle {
+  static constexpr const char* TypeName = "GameInfoGroupBundle";
+
   std::vector<int> m_CurrentVer{1, 0, 1};
   std::vector<int> m_NowVer{0, 0, 0};
   std::vector<std::string> m_szCurrentVer;
@@ -61,7 +63,7 @@ struct GameInfoGroupBundle {
   bool m_wLoadFinish = false;
   std::string m_szLoadFinish = "LoadFinish";
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_CurrentVer", self.m_CurrentVer);

@@ -6,6 +6,8 @@
 
 // Run-time flags and small counters of play; the two popup counts carry their entry names.
 struct GameSystemGroupBundle {
+  static constexpr const char* TypeName = "GameSystemGroupBundle";
+
   std::string m_szNoticePopupCount = "NoticePopupCount";
   int m_NoticePopupCount = 0;
   std::string m_szBannerNoticePopupCount = "BannerNoticePopupCount";
@@ -50,7 +52,7 @@ struct GameSystemGroupBundle {
   bool m_isoneCheck = false;
   bool m_flagCasting = false;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_szNoticePopupCount", self.m_szNoticePopupCount);

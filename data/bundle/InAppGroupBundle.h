@@ -2,6 +2,8 @@
 
 // One bought flag per store pack.
 struct InAppGroupBundle {
+  static constexpr const char* TypeName = "InAppGroupBundle";
+
   bool InAppEventCoin1 = false;
   bool InAppEventCoin2 = false;
   bool InAppEventCoin3 = false;
@@ -19,7 +21,7 @@ struct InAppGroupBundle {
   bool InAppLevelUpPack3 = false;
   bool InAppStartPack = false;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("InAppEventCoin1", self.InAppEventCoin1);

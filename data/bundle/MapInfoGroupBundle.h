@@ -6,6 +6,8 @@
 
 // Current and multiplayer map, sky time and three per-map arrays of Define::MAXMAP slots (index map id - 1).
 struct MapInfoGroupBundle {
+  static constexpr const char* TypeName = "MapInfoGroupBundle";
+
   std::uint16_t m_wMapID = 1;
   std::uint16_t m_wMultiMapID = 1;
   float m_fSkyTime = 0;
@@ -13,7 +15,7 @@ struct MapInfoGroupBundle {
   std::vector<std::uint16_t> m_wSuccessCount = std::vector<std::uint16_t>(Define::MAXMAP, 0);
   std::vector<std::uint16_t> m_wMapWorkmanship = std::vector<std::uint16_t>(Define::MAXMAP, 0);
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_wMapID", self.m_wMapID);

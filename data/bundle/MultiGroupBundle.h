@@ -10,6 +10,8 @@
 
 // The multiplayer match: state, damage totals, the room's players and the own slot.
 struct MultiGroupBundle {
+  static constexpr const char* TypeName = "MultiGroupBundle";
+
   bool m_isMultiGameOver = false;
   int m_MultiLeaderboardRank = 0;
   std::int64_t m_MultiLeaderboardRankPoint = 0;
@@ -36,7 +38,7 @@ struct MultiGroupBundle {
     return total;
   }
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_isMultiGameOver", self.m_isMultiGameOver);

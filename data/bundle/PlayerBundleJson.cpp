@@ -18,7 +18,9 @@ nlohmann::ordered_json PlayerBundleJson::ToJson(const PlayerBundleV1& bundle) {
   return PlayerBundleJsonFields::Write(bundle);
 }
 
-std::string PlayerBundleJson::ToText(const PlayerBundleV1& bundle) { return ToJson(bundle).dump(); }
+std::string PlayerBundleJson::ToText(const PlayerBundleV1& bundle) {
+  return PlayerBundleJsonFields::Text(ToJson(bundle));
+}
 
 PlayerBundleHeader PlayerBundleJson::ReadHeader(std::string_view text) {
   const nlohmann::ordered_json json = Parse(text);

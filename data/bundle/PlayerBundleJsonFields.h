@@ -49,6 +49,9 @@ class PlayerBundleJsonFields {
     return array;
   }
 
+  // One line; text that is not UTF-8 (a name from outside) is written with U+FFFD, not refused.
+  static std::string Text(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
   template <class T>
   static void Read(const Json& json, T& value, const std::string& name) {
     if constexpr (HasFields<T>) {

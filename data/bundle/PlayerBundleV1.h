@@ -25,6 +25,7 @@ class BF_Table;
 class PlayerBundleV1 {
  public:
   static constexpr int BundleVersion = 1;
+  static constexpr const char* TypeName = "PlayerBundleV1";
 
   // Groups with their defaults and the fish and map key lists.
   explicit PlayerBundleV1(const BF_Table& tables);
@@ -54,7 +55,7 @@ class PlayerBundleV1 {
   DeviceGroupBundle DeviceGroup;
   InAppGroupBundle InAppGroup;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("version", self.version);

@@ -8,6 +8,8 @@
 
 // The player's core values: identity, level, currencies, fight stats, upgrades, special buff, equipment and capsules.
 struct PlayerGroupBundle {
+  static constexpr const char* TypeName = "PlayerGroupBundle";
+
   std::optional<std::string> m_platformName;
   std::optional<std::string> m_nickName;
   int m_level = 0;
@@ -58,7 +60,7 @@ struct PlayerGroupBundle {
   std::uint32_t m_CapsuleXPAmount = 0;
   std::uint32_t m_CapsuleCoinAmount = 0;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_platformName", self.m_platformName);

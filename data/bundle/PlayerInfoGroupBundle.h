@@ -4,6 +4,8 @@
 
 // Play and progress details, red dots and level-up pack steps; each flag's entry name sits beside it ("m_flagLevelPack" in the names, "m_flagLevelUpPack" in the fields).
 struct PlayerInfoGroupBundle {
+  static constexpr const char* TypeName = "PlayerInfoGroupBundle";
+
   std::uint16_t m_wNeedleTime = 600;
   std::uint16_t m_wChallengeTime = 0;
   std::uint16_t m_wChallengeCount = 1;
@@ -42,7 +44,7 @@ struct PlayerInfoGroupBundle {
   std::string m_szflagLevelUpPack03_01 = "m_flagLevelPack03_01";
   std::string m_szflagLevelUpPack03_02 = "m_flagLevelPack03_02";
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_wNeedleTime", self.m_wNeedleTime);

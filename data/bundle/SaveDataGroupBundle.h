@@ -6,6 +6,8 @@
 
 // Entry names of the player's single values in the secure store, the per-item key lists and ten date texts. m_szNowDate is a date text; m_szSaveNowDate is the entry name "NowDate" (and alike for the others).
 struct SaveDataGroupBundle {
+  static constexpr const char* TypeName = "SaveDataGroupBundle";
+
   std::string m_szXpBonus = "XpBonus";
   std::string m_szStkTimeBonus = "StkTime";
   std::string m_szCoinBonus = "CoinBonus";
@@ -149,7 +151,7 @@ struct SaveDataGroupBundle {
   std::string m_szSaveInAppLevelUpPack3 = "InAppLevelPack3";
   std::string m_szSaveInAppStartPack = "InAppStartPack";
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_szXpBonus", self.m_szXpBonus);

@@ -4,6 +4,8 @@
 
 // Smelting state: three option slots per tackle item ("Real" is the reel), the summed option values and the smelting and upgrade flags with their entry names.
 struct SmeltingGroupBundle {
+  static constexpr const char* TypeName = "SmeltingGroupBundle";
+
   std::vector<bool> m_wRodLock{false, false, false};
   std::vector<std::string> m_szRodLock;
   std::vector<bool> m_wRealLock{false, false, false};
@@ -49,7 +51,7 @@ struct SmeltingGroupBundle {
   bool m_flagUpgradeLine = false;
   std::string m_szflagUpgradeLine = "flagUpgradeLine";
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_wRodLock", self.m_wRodLock);

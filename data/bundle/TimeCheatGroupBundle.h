@@ -4,6 +4,8 @@
 
 // End date-time of each timed feature; the zero date means none.
 struct TimeCheatGroupBundle {
+  static constexpr const char* TypeName = "TimeCheatGroupBundle";
+
   DateTime m_wSecretOpenEndTimestamp;
   DateTime m_wLureEffectEndTimestamp;
   DateTime m_wTurtleEffectEndTimestamp;
@@ -19,7 +21,7 @@ struct TimeCheatGroupBundle {
   DateTime m_wAdCoinCapsuleEndTimestamp;
   DateTime m_wAdMcoinEndTimestamp;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("m_wSecretOpenEndTimestamp", self.m_wSecretOpenEndTimestamp);

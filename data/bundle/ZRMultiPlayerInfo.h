@@ -4,6 +4,8 @@
 
 // One room slot of a multiplayer match.
 struct ZRMultiPlayerInfo {
+  static constexpr const char* TypeName = "ZRMultiPlayerInfo";
+
   int SlotIndex = 0;
   std::optional<std::string> ParticipantId;
   std::optional<std::string> Name;
@@ -17,7 +19,7 @@ struct ZRMultiPlayerInfo {
   int Atk = 0;
   int ResultRank = 0;
 
-  // Every field by name in declaration order: the one list the JSON form walks.
+  // Every field by name in declaration order: the one list the JSON and binary forms walk.
   template <class Self, class Visit>
   static void Fields(Self& self, Visit&& visit) {
     visit("SlotIndex", self.SlotIndex);

@@ -232,3 +232,17 @@ TEST_F(PlayerBundle, JsonOfTheWrongShapeIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayerBundleJsonForm, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  PlayerGroupBundle player;
+  player.m_nickName = std::string("Mi\xffna");
+  PlayerBundleV1 bundle(BF_Table([](const std::string&) { return std::optional<std::string>("a\nb\n"); }));
+  bundle.PlayerGroup = player;
+  std::string text;
+  ASSERT_NO_THROW(text = PlayerBundleJson::ToText(bundle));
+  EXPECT_NE(text.find("\"m_nickName\":\"Mi\xEF\xBF\xBDna\""), std::string::npos);
+}
+
+}  // namespace
