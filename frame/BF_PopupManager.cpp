@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Random.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/BF_App.h"
 #include "frame/BF_Localization.h"
@@ -29,6 +30,11 @@ PopupUiViewController& BF_PopupManager::CommonPopup() {
   PopupUiViewController* popup = SpawnCommonPopup();
   if (!popup) throw std::logic_error("BF_PopupManager: the Popup_Ui screen has no PopupUiViewController");
   return *popup;
+}
+
+PlayerViewModel& BF_PopupManager::Player() {
+  if (!_playerVm) throw std::logic_error("BF_PopupManager: Init has not run, so there is no player model");
+  return *_playerVm;
 }
 
 void BF_PopupManager::OpenMyInfo() { FlowNavigationHelper::PushPopup(ePopupUi::MyInfo_Popup)->Show(); }
@@ -107,5 +113,35 @@ void BF_PopupManager::OpenActiveAquaPopup(bool flagMaxFish, int Message, bool is
 void BF_PopupManager::OpenSecretRewradAd() { CommonPopup().SecretAD(); }
 
 void BF_PopupManager::OpenMultiInfoPopup() { CommonPopup().OpenMultiInfo(); }
+
+void BF_PopupManager::OnPopupWild() {
+  PlayerViewModel& player = Player();
+  const std::string message = BF_Localization::Instance().GetTextPopup("Popup_100");
+  constexpr int kCapsules = 2;
+  switch (eng::Random::Range(1, 5)) {
+    case 1:
+      CommonPopup().uiBasePopup(message, false, kCapsules, false, false, false, true, false, true, false);
+      player.AddCapsuleItemSTime(kCapsules);
+      player.SaveCapsuleItemSTime();
+      break;
+    case 2:
+      CommonPopup().uiBasePopup(message, false, kCapsules, false, false, false, true, false, false, false);
+      player.AddCapsuleItemXP(kCapsules);
+      player.SaveCapsuleItemXP();
+      break;
+    case 3:
+      CommonPopup().uiBasePopup(message, false, kCapsules, false, false, false, true, true, false, false);
+      player.AddCapsuleItemCoin(kCapsules);
+      player.SaveCapsuleItemCoin();
+      break;
+    default: {
+      const int mcoins = eng::Random::Range(2, 6);
+      player.AddMCoin(mcoins);
+      player.SaveMCoin();
+      CommonPopup().uiBasePopup(message, true, mcoins, false, true, false, false, false, false, false);
+      break;
+    }
+  }
+}
 
 }  // namespace BaseFrame

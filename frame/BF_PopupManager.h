@@ -64,10 +64,13 @@ class BF_PopupManager : public ComponentSingleton<BF_PopupManager> {
                                   const std::string& iconName, const std::string& iconImgName);
   static void OpenSecretRewradAd();
   static void OpenMultiInfoPopup();
+  // The random wild reward: two capsules of one kind, or 2 to 5 M-coins. Needs Init.
+  static void OnPopupWild();
 
  private:
   // The pushed common popup; a Popup_Ui template without one is a programming error.
   static PopupUiViewController& CommonPopup();
+  static PlayerViewModel& Player();
 
   static inline std::shared_ptr<PlayerViewModel> _playerVm;
   static inline std::shared_ptr<FightingViewModel> _fightVm;

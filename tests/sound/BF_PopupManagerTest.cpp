@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
+#include "data/bundle/PlayerBundleV1.h"
+#include "data/tables/BF_Table.h"
 #include "data/tables/TableMap.h"
 #include "data/tables/tbl_pool.h"
 #include "engine/audio/AudioMixer.h"
@@ -75,6 +80,8 @@ class BF_PopupManagerTest : public ::testing::Test {
     }
     BF_PoolManager::Instance().UnloadPool();
     BF_PoolManager::Instance().Init(rows);
+    if (BF_Table::Instance().tableCount != -1) BF_Table::Instance().Init();  // the shipped tables, once
+    DataManager::Instance()._playerBundle = std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew());
     BF_App::Instance().InstallBindings();
     BF_PopupManager::Init();
     eng::Device::SetReachability(reachability_);
@@ -344,6 +351,66 @@ TEST_F(BF_PopupManagerTest, ACommonPopupTemplateWithoutTheHubIsRefused) {
   BF_PoolManager::Instance().Init(rows);
   EXPECT_EQ(BF_PopupManager::SpawnCommonPopup(), nullptr);
   EXPECT_THROW(BF_PopupManager::OpenNoticePopup("Popup_1"), std::logic_error);
+}
+
+struct Holdings {
+  std::uint32_t stk, xp, coin;
+  int mcoin;
+};
+
+Holdings Of(const PlayerViewModel& player) {
+  return {player.GetStkTimeCapsuleCount(), player.GetXpCapsuleCount(), player.GetCoinCapsuleCount(),
+          player.GetMCoin()};
+}
+
+TEST_F(BF_PopupManagerTest, WildRewardGivesTwoCapsulesOrTwoToFiveMCoinsAndSavesThem) {
+  PlayerViewModel& player = *BF_PopupManager::playerVm();
+  std::map<std::string, int> kinds;
+  std::set<int> mcoinAmounts;
+  for (int draw = 0; draw < 200; ++draw) {
+    Holdings before = Of(player);
+    BF_PopupManager::OnPopupWild();
+    Holdings after = Of(player);
+    PopupUiViewController& popup = *Front();
+    EXPECT_EQ(popup._noticeTxt, "Popup_100");
+    const std::string& icon = popup._rewardItemImg;
+    ++kinds[icon];
+    Holdings expected = before;
+    if (icon == "IM_capsule_stk") expected.stk += 2;
+    if (icon == "IM_capsule_xp") expected.xp += 2;
+    if (icon == "IM_capsule_coin") expected.coin += 2;
+    if (icon == "IC_bcoin") {
+      int gained = after.mcoin - before.mcoin;
+      EXPECT_GE(gained, 2);
+      EXPECT_LE(gained, 5);
+      EXPECT_EQ(popup._rewardItemTxt, std::to_string(gained));
+      mcoinAmounts.insert(gained);
+      expected.mcoin = after.mcoin;
+    } else {
+      EXPECT_EQ(popup._rewardItemTxt, "X2");
+    }
+    EXPECT_EQ(after.stk, expected.stk) << icon;
+    EXPECT_EQ(after.xp, expected.xp) << icon;
+    EXPECT_EQ(after.coin, expected.coin) << icon;
+    EXPECT_EQ(after.mcoin, expected.mcoin) << icon;
+    popup.OnBackKey();
+  }
+  EXPECT_EQ(kinds.size(), 4u);
+  EXPECT_EQ(mcoinAmounts, (std::set<int>{2, 3, 4, 5}));
+
+  // What was granted is in the store: a model built afresh reads the same holdings.
+  PlayerViewModel reloaded(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew()));
+  Holdings stored = Of(reloaded), live = Of(player);
+  EXPECT_EQ(stored.stk, live.stk);
+  EXPECT_EQ(stored.xp, live.xp);
+  EXPECT_EQ(stored.coin, live.coin);
+  EXPECT_EQ(stored.mcoin, live.mcoin);
+}
+
+TEST_F(BF_PopupManagerTest, WildRewardBeforeInitIsAProgrammingError) {
+  BF_PopupManager::playerVm(nullptr);
+  EXPECT_THROW(BF_PopupManager::OnPopupWild(), std::logic_error);
+  EXPECT_FALSE(BF_PopupManager::ActivePopup()) << "nothing opens";
 }
 
 }  // namespace
