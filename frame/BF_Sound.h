@@ -75,9 +75,9 @@ class BF_Sound : public Singleton<BF_Sound> {
 
   eng::AudioMixer& _mixer;
   bool bInit = false;
-  bool bSound = true;   // master switch
-  bool bBGM = true;     // music switch
-  bool bEffect = true;  // effect and voice switch
+  bool bSound = true;                 // master switch
+  bool bBGM = true;                   // music switch
+  bool bEffect = true;                // effect and voice switch
   eSound nowBgm = eSound::BGM_Award;  // the music last asked for
 };
 

@@ -20,17 +20,17 @@ struct TemplateRow {
 
 // In registration order; a repeated id replaces the earlier template (36 ends as the feed effect).
 constexpr TemplateRow kTemplates[] = {
-    {1, 1, "BGM_Lobby"},          {2, 1, "BGM_Fighting"},      {36, 1, "BGM_Fishtank"},     {3, 2, "BGM_Award"},
-    {4, 2, "FX_UI_Button"},       {5, 2, "FX_UI_Pop"},         {6, 2, "FX_UI_Pop"},         {7, 3, "FX_Sea_Ripple"},
-    {8, 2, "FX_UI_Pop"},          {9, 2, "FX_UI_Reel_On"},     {10, 3, "FX_Rod_Unwind"},    {11, 2, "FX_Water_Plop"},
-    {12, 2, "FX_UI_Event"},       {13, 2, "Voice_Cool"},       {14, 2, "Voice_Perfect"},    {15, 2, "Voice_Hook"},
-    {16, 2, "FX_Water_Jump"},     {17, 2, "FX_Water_Splash"},  {18, 3, "FX_Rod_Spool"},     {19, 2, "FX_Rod_Draw"},
-    {20, 2, "FX_UI_Tension_Up"},  {21, 3, "FX_SK_Push"},       {22, 3, "FX_UI_Count"},      {23, 2, "FX_SK_Point"},
-    {24, 2, "Voice_Strike_1"},    {25, 2, "Voice_Strike_2"},   {26, 2, "FX_Water_Jump"},    {27, 3, "FX_UI_Count"},
-    {28, 2, "FX_Fish_Struggle"},  {29, 2, "FX_UI_Firework"},   {30, 2, "FX_UI_Mark"},       {31, 2, "FX_Rod_Throw"},
-    {160, 3, "FX_Water_Jump"},    {32, 2, "FX_Rod_Cut"},       {33, 2, "FX_UI_Lvup"},       {34, 2, "FX_UI_Coin"},
-    {35, 2, "FX_UI_Landing"},     {36, 2, "FX_UI_Feed"},       {37, 2, "FX_UI_Feed"},       {38, 2, "FX_UI_Touch"},
-    {39, 2, "Voice_Crazy"},       {40, 2, "FX_UI_Countdown"},  {41, 2, "FX_UI_Counthorn"},  {42, 2, "FX_Fish_Whale"},
+    {1, 1, "BGM_Lobby"},          {2, 1, "BGM_Fighting"},       {36, 1, "BGM_Fishtank"},    {3, 2, "BGM_Award"},
+    {4, 2, "FX_UI_Button"},       {5, 2, "FX_UI_Pop"},          {6, 2, "FX_UI_Pop"},        {7, 3, "FX_Sea_Ripple"},
+    {8, 2, "FX_UI_Pop"},          {9, 2, "FX_UI_Reel_On"},      {10, 3, "FX_Rod_Unwind"},   {11, 2, "FX_Water_Plop"},
+    {12, 2, "FX_UI_Event"},       {13, 2, "Voice_Cool"},        {14, 2, "Voice_Perfect"},   {15, 2, "Voice_Hook"},
+    {16, 2, "FX_Water_Jump"},     {17, 2, "FX_Water_Splash"},   {18, 3, "FX_Rod_Spool"},    {19, 2, "FX_Rod_Draw"},
+    {20, 2, "FX_UI_Tension_Up"},  {21, 3, "FX_SK_Push"},        {22, 3, "FX_UI_Count"},     {23, 2, "FX_SK_Point"},
+    {24, 2, "Voice_Strike_1"},    {25, 2, "Voice_Strike_2"},    {26, 2, "FX_Water_Jump"},   {27, 3, "FX_UI_Count"},
+    {28, 2, "FX_Fish_Struggle"},  {29, 2, "FX_UI_Firework"},    {30, 2, "FX_UI_Mark"},      {31, 2, "FX_Rod_Throw"},
+    {160, 3, "FX_Water_Jump"},    {32, 2, "FX_Rod_Cut"},        {33, 2, "FX_UI_Lvup"},      {34, 2, "FX_UI_Coin"},
+    {35, 2, "FX_UI_Landing"},     {36, 2, "FX_UI_Feed"},        {37, 2, "FX_UI_Feed"},      {38, 2, "FX_UI_Touch"},
+    {39, 2, "Voice_Crazy"},       {40, 2, "FX_UI_Countdown"},   {41, 2, "FX_UI_Counthorn"}, {42, 2, "FX_Fish_Whale"},
     {43, 2, "BGM_Multi_Success"}, {44, 2, "BGM_Multi_Failure"}, {45, 2, "FX_Enchant_01"},   {46, 2, "FX_Enchant_02"},
 };
 
@@ -76,7 +76,8 @@ void BF_SoundManager::RegisterTemplate(std::uint16_t id, std::uint8_t type, cons
 
 void BF_SoundManager::OnLoadLoopFX() {
   OnLoopFXAllStop();
-  for (int slot = 0; slot < kLoopSlots; ++slot) m_LoopSound[static_cast<std::size_t>(slot)] = {LoopTemplateId(slot), {}};
+  for (int slot = 0; slot < kLoopSlots; ++slot)
+    m_LoopSound[static_cast<std::size_t>(slot)] = {LoopTemplateId(slot), {}};
 }
 
 const BF_SoundManager::SoundTemplate* BF_SoundManager::GetSoundTemplate(std::uint16_t id) {

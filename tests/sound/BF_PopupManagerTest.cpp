@@ -1,11 +1,9 @@
-#include "frame/BF_PopupManager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "fishing/FightingViewModel.h"
 #include "frame/BF_App.h"
 #include "frame/BF_PoolManager.h"
+#include "frame/BF_PopupManager.h"
 #include "frame/BF_Sound.h"
 #include "frame/FlowNavigationHelper.h"
 #include "lobby/PopupUiViewController.h"
@@ -190,8 +189,7 @@ TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
       {"no money", BF_PopupManager::OpenNoMoneyPopup, [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_3"); }},
       {"notice", [] { BF_PopupManager::OpenNoticePopup("Popup_43"); },
        [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_43"); }},
-      {"empty notice", [] { BF_PopupManager::OpenNoticePopup(""); },
-       [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_56"); }},
+      {"empty notice", [] { BF_PopupManager::OpenNoticePopup(""); }, [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_56"); }},
       {"treasure help", [] { BF_PopupManager::OpenTreasureHelpPopup({}, nullptr); },
        [](P p) {
          EXPECT_EQ(p._noticeTxt, "Popup_54");
@@ -203,7 +201,11 @@ TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
          EXPECT_EQ(p._noticeTxt, "Popup_6");
          EXPECT_EQ(p._rewardItemTxt, "2,500");
        }},
-      {"aquarium buy", [] { BF_PopupManager::OpenAquariumBuyPopup(300, 4, [] {}, [] {}); },
+      {"aquarium buy",
+       [] {
+         BF_PopupManager::OpenAquariumBuyPopup(
+             300, 4, [] {}, [] {});
+       },
        [](P p) {
          EXPECT_EQ(p._rewardItemTxt, "300");
          EXPECT_EQ(p._rewardItemImg, "IM_aqua_04");
@@ -215,7 +217,8 @@ TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
          EXPECT_EQ(p._npcInfoTxt, "Tutorial_5");
          EXPECT_EQ(eng::Time::timeScale(), 0);
        }},
-      {"aquarium action", [] { BF_PopupManager::OpenActiveAquaPopup(false, 62, true, "120", "", 3, true, false, "", ""); },
+      {"aquarium action",
+       [] { BF_PopupManager::OpenActiveAquaPopup(false, 62, true, "120", "", 3, true, false, "", ""); },
        [](P p) {
          EXPECT_EQ(p._noticeTxt, "Popup_62");
          EXPECT_EQ(p._rewardItemTxt, "120");
@@ -282,10 +285,12 @@ TEST_F(BF_PopupManagerTest, ClosingPopsThatPopupAndRunsItsEndActionOnceAfterward
   int ends = 0;
   bool closedFirst = false;
   BF_PopupManager::OpenNoticePopup("Popup_1");
-  BF_PopupManager::OpenTreasureHelpPopup([&] {
-    ++ends;
-    closedFirst = FlowNavigationHelper::GetHistoryCount() == 1;
-  }, nullptr);
+  BF_PopupManager::OpenTreasureHelpPopup(
+      [&] {
+        ++ends;
+        closedFirst = FlowNavigationHelper::GetHistoryCount() == 1;
+      },
+      nullptr);
   backend_->ClearCalls();
   Front()->OnBackKey();
   EXPECT_EQ(ends, 1);
@@ -321,7 +326,8 @@ TEST_F(BF_PopupManagerTest, OkRunsTheBoundActionAndQuestionsWithoutOneDoNothing)
 }
 
 TEST_F(BF_PopupManagerTest, AReusedPopupStartsFromAClearMode) {
-  BF_PopupManager::OpenAquariumBuyPopup(300, 1, [] {}, [] {});
+  BF_PopupManager::OpenAquariumBuyPopup(
+      300, 1, [] {}, [] {});
   PopupUiViewController* first = Front();
   first->OnBackKey();
   BF_PopupManager::OpenMultiInfoPopup();
@@ -359,8 +365,7 @@ struct Holdings {
 };
 
 Holdings Of(const PlayerViewModel& player) {
-  return {player.GetStkTimeCapsuleCount(), player.GetXpCapsuleCount(), player.GetCoinCapsuleCount(),
-          player.GetMCoin()};
+  return {player.GetStkTimeCapsuleCount(), player.GetXpCapsuleCount(), player.GetCoinCapsuleCount(), player.GetMCoin()};
 }
 
 TEST_F(BF_PopupManagerTest, WildRewardGivesTwoCapsulesOrTwoToFiveMCoinsAndSavesThem) {

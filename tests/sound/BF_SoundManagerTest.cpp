@@ -1,5 +1,3 @@
-#include "frame/BF_SoundManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +12,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/services/Log.h"
 #include "frame/BF_App.h"
+#include "frame/BF_SoundManager.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
 
@@ -57,11 +56,10 @@ TEST_F(BF_SoundManagerTest, TemplatesAreRegisteredInOrderAndALaterIdReplacesAnEa
     const char* name;
     const char* resource;
   };
-  for (const Case& c : {Case{1, 1, "BGM_Lobby", "Sound/BGM/BGM_Lobby"},
-                        Case{36, 2, "FX_UI_Feed", "Sound/SFX/FX_UI_Feed"},
-                        Case{3, 2, "BGM_Award", "Sound/SFX/BGM_Award"},
-                        Case{160, 3, "FX_Water_Jump", "Sound/SFX/FX_Water_Jump"},
-                        Case{46, 2, "FX_Enchant_02", "Sound/SFX/FX_Enchant_02"}}) {
+  for (const Case& c :
+       {Case{1, 1, "BGM_Lobby", "Sound/BGM/BGM_Lobby"}, Case{36, 2, "FX_UI_Feed", "Sound/SFX/FX_UI_Feed"},
+        Case{3, 2, "BGM_Award", "Sound/SFX/BGM_Award"}, Case{160, 3, "FX_Water_Jump", "Sound/SFX/FX_Water_Jump"},
+        Case{46, 2, "FX_Enchant_02", "Sound/SFX/FX_Enchant_02"}}) {
     const auto* sound = BF_SoundManager::GetSoundTemplate(c.id);
     ASSERT_NE(sound, nullptr) << c.id;
     EXPECT_EQ(sound->type, c.type) << c.id;
@@ -102,11 +100,10 @@ TEST_F(BF_SoundManagerTest, LoopSlotsHoldOneRunningSoundEachAndMuteTogglesBackAn
   BF_SoundManager::OnLoopFXStop(2);
   EXPECT_FALSE(Mixer().IsPlaying("FX_Rod_Spool"));
   BF_SoundManager::OnLoopFXAllStop();
-  EXPECT_EQ(Actions(),
-            (std::vector<std::string>{"play FX_Rod_Spool", "stop FX_Rod_Spool", "play FX_Rod_Spool",
-                                      "play FX_Sea_Ripple", "volume FX_Sea_Ripple", "volume FX_Rod_Spool",
-                                      "volume FX_Sea_Ripple", "volume FX_Rod_Spool", "stop FX_Rod_Spool",
-                                      "stop FX_Sea_Ripple"}));
+  EXPECT_EQ(Actions(), (std::vector<std::string>{"play FX_Rod_Spool", "stop FX_Rod_Spool", "play FX_Rod_Spool",
+                                                 "play FX_Sea_Ripple", "volume FX_Sea_Ripple", "volume FX_Rod_Spool",
+                                                 "volume FX_Sea_Ripple", "volume FX_Rod_Spool", "stop FX_Rod_Spool",
+                                                 "stop FX_Sea_Ripple"}));
   EXPECT_EQ(backend_->Calls()[5].volume, 0);
   EXPECT_FLOAT_EQ(backend_->Calls()[7].volume, 0.4f);
 }

@@ -1,5 +1,3 @@
-#include "frame/BF_Sound.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundBank.h"
+#include "frame/BF_Sound.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "frame/BF_Vibration.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "engine/device/FakeReachability.h"
 #include "engine/device/FakeTelephony.h"
 #include "engine/device/FakeVibrator.h"
+#include "frame/BF_Vibration.h"
 #include "frame/Vibrator.h"
 #include "support/Harness.h"
 
@@ -74,8 +73,7 @@ TEST_F(BF_VibrationTest, SwitchedOffMomentsAreDroppedButCancelStillStopsAPattern
 TEST_F(BF_VibrationTest, BiteThenStruggleEndsTheBitePattern) {
   BF_Vibration::Bite();
   BF_Vibration::Struggle();
-  EXPECT_EQ(vibrator_->calls,
-            (Calls{"cancel", "vibrate 100", "vibrate [500,100] repeat 0", "cancel", "vibrate 500"}));
+  EXPECT_EQ(vibrator_->calls, (Calls{"cancel", "vibrate 100", "vibrate [500,100] repeat 0", "cancel", "vibrate 500"}));
 }
 
 TEST_F(BF_VibrationTest, SetVibrationSamplesWhenOnAndCancelsWhenOffEvenIfAlreadyOff) {
@@ -108,8 +106,8 @@ TEST_F(BF_VibrationTest, LoadOnOffReadsThePlayersStoredSwitchAsThePlayerModelWri
     const char* stored;  // nullptr: no entry
     bool on;
   };
-  for (const Case& c : {Case{nullptr, true}, Case{"0", true}, Case{"1", false}, Case{"65536", true},
-                        Case{"junk", true}}) {
+  for (const Case& c :
+       {Case{nullptr, true}, Case{"0", true}, Case{"1", false}, Case{"65536", true}, Case{"junk", true}}) {
     SecurityPlayerPrefs::DeleteKey("Vibration");
     if (c.stored) SecurityPlayerPrefs::SetString("Vibration", c.stored);
     BF_Vibration::IsActive(!c.on);
@@ -139,8 +137,8 @@ TEST_F(BF_VibrationTest, OlderTwinActsWhenItsSwitchIsSetAndObeysItEverywhere) {
   Vibrator::Vibrate({10, 20}, 0);
   Vibrator::Casting();
   Vibrator::Cancel();
-  EXPECT_EQ(vibrator_->calls, (Calls{"vibrate 1000", "cancel", "vibrate 100", "vibrate [500,100] repeat 0",
-                                     "cancel", "cancel"}));
+  EXPECT_EQ(vibrator_->calls,
+            (Calls{"vibrate 1000", "cancel", "vibrate 100", "vibrate [500,100] repeat 0", "cancel", "cancel"}));
   Vibrator::IsActive(true);
 }
 

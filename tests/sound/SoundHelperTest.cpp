@@ -1,5 +1,3 @@
-#include "frame/SoundHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/services/PlayerPrefs.h"
+#include "frame/SoundHelper.h"
 #include "support/Harness.h"
 
 namespace {
