@@ -15,5 +15,6 @@ std::string NumberText::N2(double value) {
   const std::size_t point = text.find('.');
   for (std::size_t i = point; i > 3; i -= 3) text.insert(i - 3, ",");
   const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
-  return negative ? "-" + text : text;
+  if (negative) text.insert(text.begin(), '-');
+  return text;
 }
