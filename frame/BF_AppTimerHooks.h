@@ -12,7 +12,6 @@ namespace BaseFrame {
 // The services the app object's pause and resume steps call besides the timers. The app wires
 // each to its service; one left empty is skipped.
 struct BF_AppTimerHooks {
-  std::function<void()> cancelVibration;         // BF_Vibration.Cancel
   std::function<void()> saveAquarium;            // AquaSlotManager.OnDataSave
   std::function<void()> hideBandBannerIfShown;   // the ad front's band banner, when it shows
   std::function<void()> completePendingAd;       // a reported reward, or else an ad left open, is settled

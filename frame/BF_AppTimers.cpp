@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
+#include "frame/BF_Vibration.h"
 #include "frame/EnhancedInvoke.h"
 #include "frame/FlowNavigationHelper.h"
 #include "frame/eScene.h"
@@ -231,7 +232,7 @@ void BF_AppTimers::OnApplicationPause(bool pauseStatus) {
 
 void BF_AppTimers::Pause() {
   UnbiasedTime::Instance().SessionEnd();
-  if (hooks.cancelVibration) hooks.cancelVibration();
+  BF_Vibration::Cancel();
   ZRTimeServer::m_TimeServerDateTime = ZRTimeServer::GetTimeServer();
   if (hooks.saveAquarium) hooks.saveAquarium();
   if (hooks.hideBandBannerIfShown) hooks.hideBandBannerIfShown();

@@ -1,7 +1,7 @@
 #include "model/PlayerSettings.h"
 
 #include "data/tables/BF_Table.h"
-#include "model/PlayerModelHooks.h"
+#include "frame/BF_Vibration.h"
 #include "model/UnbiasedDateTime.h"
 
 void PlayerSettings::SaveLanguage() { Save(ePlayerEntry::Language); }
@@ -10,7 +10,7 @@ void PlayerSettings::SaveVolume() { Save(ePlayerEntry::Volume); }
 std::uint16_t PlayerSettings::LoadVolume() const { return Read<std::uint16_t>(ePlayerEntry::Volume); }
 
 void PlayerSettings::SetVibration(bool value) {
-  if (auto& service = core_.Hooks().setVibrationActive) service(value);
+  BaseFrame::BF_Vibration::IsActive(value);
   System().m_flagVibration = value;
 }
 

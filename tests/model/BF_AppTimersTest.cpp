@@ -6,6 +6,8 @@
 #include "ModelTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/Device.h"
+#include "engine/device/FakeVibrator.h"
 #include "engine/services/Log.h"
 #include "frame/BF_AppTimers.h"
 #include "model/UnbiasedDateTime.h"
@@ -16,9 +18,20 @@ namespace {
 
 using BaseFrame::BF_AppTimers;
 
+// Keeps its cancels in the order of the other steps.
+class OrderedVibrator : public eng::FakeVibrator {
+ public:
+  explicit OrderedVibrator(std::vector<std::string>& order) : order_(order) {}
+  void Cancel() override { order_.push_back("vibration"); }
+
+ private:
+  std::vector<std::string>& order_;
+};
+
 class BF_AppTimersTest : public ModelTest {
  protected:
   void SetUp() override {
+    eng::Device::SetVibrator(std::make_shared<OrderedVibrator>(calls));
     bundle = NewBundle();
     ioc.RegisterFactory<PlayerViewModel>([this] { return std::make_shared<PlayerViewModel>(bundle, Tables()); });
     ZRTimeServer::m_TimeServerDateTime = ZRTimeServer::GetTimeServer();  // as the title's finishing step
@@ -85,6 +98,9 @@ class BF_AppTimersTest : public ModelTest {
     timers.OnApplicationPause(false);
   }
 
+  void TearDown() override { eng::Device::Reset(); }
+
+  std::vector<std::string> calls;  // neighbouring services, in the order they were asked
   std::shared_ptr<PlayerBundleV1> bundle;
   eng::DiContainer ioc;
   BF_AppTimers timers{ioc};
@@ -287,8 +303,6 @@ TEST_F(BF_AppTimersTest, AdCoolDownsWaitForTheFirstClockReading) {
 }
 
 TEST_F(BF_AppTimersTest, PauseSavesTheTimersWithTheTimeServerDate) {
-  std::vector<std::string> calls;
-  timers.hooks.cancelVibration = [&] { calls.push_back("vibration"); };
   timers.hooks.saveAquarium = [&] { calls.push_back("aquarium"); };
   timers.hooks.hideBandBannerIfShown = [&] { calls.push_back("banner"); };
   P().SetAdTime(eAdCoolDown::Coin, 33);
@@ -315,7 +329,6 @@ TEST_F(BF_AppTimersTest, PauseWithFewNeedlesClearsTheActiveFlag) {
 }
 
 TEST_F(BF_AppTimersTest, ResumeSettlesTheAdAndEndsAMatchInFront) {
-  std::vector<std::string> calls;
   timers.hooks.completePendingAd = [&] { calls.push_back("ad"); };
   timers.hooks.pauseMatch = [&](eng::GameObject* page) { calls.push_back("match " + page->name()); };
   timers.hooks.clearBannerFlags = [&] { calls.push_back("banners"); };

@@ -2,6 +2,7 @@
 
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Resources.h"
+#include "frame/BF_Vibration.h"
 #include "model/PlayerModelHooks.h"
 #include "platform/UnbiasedTime.h"
 #include "platform/ZRTimeServer.h"
@@ -10,8 +11,10 @@ ModelTest::ModelTest() {
   UnbiasedTime::SetNtpServer("", 0);
   ZRTimeServer::ResetForTests();
   PlayerModelHooks::Installed() = PlayerModelHooks();
+  PlayerModelHooks::Installed().openLevelUpPopup = nullptr;  // no popup pool here
   SecurityPlayerPrefs::UserID.clear();
   SecurityPlayerPrefs::UserName.clear();
+  BaseFrame::BF_Vibration::IsActive(true);
 }
 
 ModelTest::~ModelTest() {
@@ -20,6 +23,7 @@ ModelTest::~ModelTest() {
   SecurityPlayerPrefs::UserName.clear();
   ZRTimeServer::ResetForTests();
   UnbiasedTime::SetNtpServer("pool.ntp.org", 123);
+  BaseFrame::BF_Vibration::IsActive(true);
 }
 
 const BF_Table& ModelTest::Tables() {

@@ -4,33 +4,30 @@
 
 #include "ModelTest.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
-#include "model/PlayerModelHooks.h"
+#include "frame/BF_Vibration.h"
 #include "model/UnbiasedDateTime.h"
 
 namespace {
 
 class PlayerSettingsTest : public ModelTest {
  protected:
-  void SetUp() override {
-    PlayerModelHooks::Installed().setVibrationActive = [this](bool on) { service.push_back(on); };
-    player = Start();
-  }
-  std::vector<bool> service;
+  void SetUp() override { player = Start(); }
   std::shared_ptr<PlayerViewModel> player;
 };
 
 TEST_F(PlayerSettingsTest, VibrationIsStoredInvertedAndTellsTheService) {
   EXPECT_TRUE(player->GetVibration());
   player->SetVibration(false);
+  EXPECT_FALSE(BaseFrame::BF_Vibration::IsActive());
   player->SaveVibration();
   EXPECT_EQ(SecurityPlayerPrefs::GetInt("Vibration", -1), 1);
-  EXPECT_EQ(service.back(), false);
-  service.clear();
+  BaseFrame::BF_Vibration::IsActive(true);
   auto again = Start();
   EXPECT_FALSE(again->GetVibration());
-  EXPECT_EQ(service, (std::vector<bool>{false}));
+  EXPECT_FALSE(BaseFrame::BF_Vibration::IsActive());
   SecurityPlayerPrefs::SetInt("Vibration", 0x10000);  // only the low 16 bits count
   EXPECT_TRUE(Start()->GetVibration());
+  EXPECT_TRUE(BaseFrame::BF_Vibration::IsActive());
 }
 
 TEST_F(PlayerSettingsTest, TutorialAndUnitAreOneOrZero) {

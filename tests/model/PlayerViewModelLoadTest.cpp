@@ -5,6 +5,7 @@
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "frame/BF_Vibration.h"
 #include "model/PlayerModelHooks.h"
 #include "model/UnbiasedDateTime.h"
 
@@ -15,8 +16,7 @@ using PlayerViewModelLoadTest = ModelTest;
 TEST_F(PlayerViewModelLoadTest, AFirstStartKeepsTheNewPlayersDefaultsExceptTheUnit) {
   auto bundle = NewBundle();
   ASSERT_TRUE(bundle->GameSystemGroup.m_flagUSAUnit);
-  bool vibrationService = false;
-  PlayerModelHooks::Installed().setVibrationActive = [&](bool on) { vibrationService = on; };
+  BaseFrame::BF_Vibration::IsActive(false);
   PlayerViewModel player(bundle, Tables());
   EXPECT_EQ(player.GetLevel(), 1);
   EXPECT_EQ(player.GetExp(), 0);
@@ -33,7 +33,7 @@ TEST_F(PlayerViewModelLoadTest, AFirstStartKeepsTheNewPlayersDefaultsExceptTheUn
   EXPECT_FALSE(player.GetShowCoinCapsule());
   EXPECT_FALSE(player.GetUSAUnit());
   EXPECT_TRUE(player.GetVibration());
-  EXPECT_TRUE(vibrationService);
+  EXPECT_TRUE(BaseFrame::BF_Vibration::IsActive());
   EXPECT_FALSE(player.PlayerBundle->GameSystemGroup.m_flagTutorial);
   EXPECT_EQ(player.QuestID(), 1);
   EXPECT_TRUE(player.QuestNewCheck());
