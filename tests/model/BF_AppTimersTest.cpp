@@ -51,29 +51,29 @@ class BF_AppTimersTest : public ModelTest {
     P().SetNeedleTimeStamp(In(-periodStartedAgo));
     P().SaveNeedleTime();
   }
-  void StartAdBoat(double seconds) {
+  void StartAdBoat(int seconds) {
     P().SetAdBoatTime(static_cast<std::uint16_t>(seconds));
     Ends().m_wAdBoatEndTimestamp = In(seconds);
     P().SaveAdBoatTime();
   }
-  void StartLureEffect(double seconds) {
+  void StartLureEffect(int seconds) {
     P().SetLureEffect(true);
     P().SetLureEffectTime(static_cast<std::uint16_t>(seconds));
     P().SetLureEffectTimeStamp(In(seconds));
     P().SaveLureEffectTimeStamp();
   }
-  void StartTurtleEffect(double seconds) {
+  void StartTurtleEffect(int seconds) {
     P().SetTurtleEffect(true);
     P().SetTurtleEffectTime(static_cast<std::uint16_t>(seconds));
     P().SetTurtleEffectTimeStamp(In(seconds));
     P().SaveTurtleEffectTimeStamp();
   }
-  void StartAdTurtle(double seconds) {
+  void StartAdTurtle(int seconds) {
     System().m_wAdTurtleTime = static_cast<std::uint16_t>(seconds);
     Ends().m_wAdTurtleEndTimestamp = In(seconds);
     P().SaveAdTurtleTime();
   }
-  void OpenSecret(double seconds) {
+  void OpenSecret(int seconds) {
     P().SetFlagOpenSecret(true);
     System().m_rewardGetNum = 3;
     P().SaveRewardGetNum();
@@ -87,7 +87,7 @@ class BF_AppTimersTest : public ModelTest {
     bundle->SaveDataGroup.m_szSpecialBuffNowDate = endText;
     P().SaveSpecialBuffAll();
   }
-  void StartAdCoolDown(eAdCoolDown kind, double seconds) {
+  void StartAdCoolDown(eAdCoolDown kind, int seconds) {
     P().SetAdTime(kind, static_cast<std::uint32_t>(seconds));
     P().SetAdEndTimestamp(kind, In(seconds));
     P().SaveAdTime(kind);
