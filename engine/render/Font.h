@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/FontFace.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/TextScript.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+// One face opened at one pixel size, shaped with HarfBuzz through SDL_ttf.
+class Font {
+ public:
+  // Null, with a log line, when the file cannot be opened.
+  static std::unique_ptr<Font> Open(const FontFace& face, int pixelSize);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const FontFace& face() const { return face_; }
+  int pixelSize() const { return pixelSize_; }
+  bool Provides(char32_t cp) const;
+  int ascent() const;
+  int descent() const;  // positive, below the baseline
+  int lineSkip() const;
+  // Width in pixels of `utf8` shaped as `script`.
+  int Measure(const std::string& utf8, TextScript script);
+  // White glyphs on transparent; tint while compositing. Empty on failure.
+  PixelBuffer Render(const std::string& utf8, TextScript script);
+
+ private:
+  Font(TTF_Font* font, FontFace face, int pixelSize) : font_(font), face_(std::move(face)), pixelSize_(pixelSize) {}
+  void UseScript(TextScript script);
+
+  TTF_Font* font_;
+  FontFace face_;
+  int pixelSize_;
+  TextScript shapingScript_ = TextScript::Other;  // what SDL_ttf was last told; Other = not yet set
+};
+
+}  // namespace eng

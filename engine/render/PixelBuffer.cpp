@@ -1,0 +1,51 @@
+#include "engine/render/PixelBuffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+PixelBuffer::PixelBuffer(int width, int height, Rgba fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+
+PixelBuffer::Rgba PixelBuffer::ToRgba(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+void PixelBuffer::BlendPixel(int x, int y, Rgba p) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || p.a == 0) return;
+  Rgba& d = pixels_[Index(x, y)];
+  if (p.a == 255 || d.a == 0) {
+    d = p;
+    return;
+  }
+  // Straight-alpha "over": blend colours weighted by their share of the result's alpha.
+  float sa = p.a / 255.0f, da = d.a / 255.0f;
+  float outA = sa + da * (1 - sa);
+  auto mix = [&](std::uint8_t s, std::uint8_t dst) {
+    return static_cast<std::uint8_t>(std::lround((s * sa + dst * da * (1 - sa)) / outA));
+  };
+  d = {mix(p.r, d.r), mix(p.g, d.g), mix(p.b, d.b), static_cast<std::uint8_t>(std::lround(outA * 255))};
+}
+
+void PixelBuffer::Composite(const PixelBuffer& src, int x, int y, Color tint) {
+  Rgba t = ToRgba(tint);
+  int x0 = std::max(0, -x), y0 = std::max(0, -y);
+  int x1 = std::min(src.width_, width_ - x), y1 = std::min(src.height_, height_ - y);
+  for (int sy = y0; sy < y1; ++sy) {
+    for (int sx = x0; sx < x1; ++sx) {
+      Rgba s = src.At(sx, sy);
+      if (s.a == 0) continue;
+      s = {static_cast<std::uint8_t>(s.r * t.r / 255), static_cast<std::uint8_t>(s.g * t.g / 255),
+           static_cast<std::uint8_t>(s.b * t.b / 255), static_cast<std::uint8_t>(s.a * t.a / 255)};
+      BlendPixel(x + sx, y + sy, s);
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,182 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/SdlTexture.h"
+#include "engine/render/Window.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window) {
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  bool software = false;
+  if (!renderer) {
+    SDL_LogInfo(SDL_LOG_CATEGORY_RENDER, "Renderer: no accelerated renderer (%s), using software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_SOFTWARE);
+    software = true;
+  }
+  if (!renderer) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot create: %s", SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, software));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot make a %dx%d target: %s", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot create software renderer: %s", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface, true));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software)
+    : renderer_(renderer), surface_(surface), software_(software) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  alive_.reset();  // textures still held elsewhere must not free themselves after this
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+  SetClipRect(std::nullopt);
+  SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+
+int SdlRenderer::outputWidth() const {
+  int w = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, nullptr);
+  return w;
+}
+
+int SdlRenderer::outputHeight() const {
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, nullptr, &h);
+  return h;
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTexture(const PixelBuffer& pixels) {
+  if (pixels.empty()) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           pixels.width(), pixels.height());
+  if (!texture) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot create %dx%d texture: %s", pixels.width(),
+                 pixels.height(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), pixels.width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return std::make_shared<SdlTexture>(texture, pixels.width(), pixels.height(), this, alive_);
+}
+
+SDL_Texture* SdlRenderer::NativeOf(const Texture& texture) const {
+  if (texture.owner() != this) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "Renderer: texture of another renderer ignored");
+    return nullptr;
+  }
+  return static_cast<const SdlTexture&>(texture).native();
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Color color) {
+  if (clipEmpty_ || rect.empty()) return;
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect r = ToSdl(rect);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawTexture(const Texture& texture, const std::optional<RectF>& source, const RectF& dest,
+                              const DrawOptions& options) {
+  SDL_Texture* native = NativeOf(texture);
+  if (!native || clipEmpty_ || dest.empty()) return;
+  SDL_Color tint = ToSdl(options.tint);
+  if (tint.a == 0) return;
+  SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(native, tint.a);
+  SDL_Rect src{};
+  if (source) {
+    src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+           static_cast<int>(std::lround(source->w)), static_cast<int>(std::lround(source->h))};
+    if (src.w <= 0 || src.h <= 0) return;
+  }
+  SDL_FRect dst = ToSdl(dest);
+  SDL_FPoint centre{dest.w * options.pivot.x, dest.h * options.pivot.y};
+  SDL_RenderCopyExF(renderer_, native, source ? &src : nullptr, &dst, options.rotationDegrees, &centre,
+                    SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
+  if (clipEmpty_ || vertices.size() < 3) return;
+  SDL_Texture* native = texture ? NativeOf(*texture) : nullptr;
+  if (texture && !native) return;
+  if (native) {
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+  }
+  std::vector<SDL_Vertex> sdl;
+  sdl.reserve(vertices.size() - vertices.size() % 3);
+  for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+    for (std::size_t k = i; k < i + 3; ++k) {
+      const Vertex& v = vertices[k];
+      sdl.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+  }
+  SDL_RenderGeometry(renderer_, native, sdl.data(), static_cast<int>(sdl.size()), nullptr, 0);
+}
+
+void SdlRenderer::SetClipRect(const std::optional<RectF>& clip) {
+  clipEmpty_ = false;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  int left = static_cast<int>(std::floor(clip->x)), top = static_cast<int>(std::floor(clip->y));
+  int right = static_cast<int>(std::ceil(clip->right())), bottom = static_cast<int>(std::ceil(clip->bottom()));
+  if (right <= left || bottom <= top) {
+    clipEmpty_ = true;
+    return;
+  }
+  SDL_Rect r{left, top, right - left, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+PixelBuffer SdlRenderer::ReadPixels() {
+  PixelBuffer pixels(outputWidth(), outputHeight());
+  if (pixels.empty()) return pixels;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.width() * 4) != 0) {
+    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot read pixels: %s", SDL_GetError());
+    return PixelBuffer();
+  }
+  return pixels;
+}
+
+}  // namespace eng

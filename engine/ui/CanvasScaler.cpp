@@ -1,0 +1,31 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Screen.h"
+
+namespace eng {
+
+float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+  if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  float byWidth = std::log2(screenWidth / referenceResolution.x);
+  float byHeight = std::log2(screenHeight / referenceResolution.y);
+  return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+RectF CanvasScaler::SafeAreaRect() {
+  Rect safe = Screen::safeArea();  // y up, from the bottom edge
+  return {safe.x, static_cast<float>(Screen::height()) - safe.y - safe.height, safe.width, safe.height};
+}
+
+void CanvasScaler::SafeAreaAnchors(Vector2& anchorMin, Vector2& anchorMax) {
+  Rect safe = Screen::safeArea();
+  float w = static_cast<float>(std::max(1, Screen::width())), h = static_cast<float>(std::max(1, Screen::height()));
+  anchorMin = {safe.x / w, safe.y / h};
+  anchorMax = {(safe.x + safe.width) / w, (safe.y + safe.height) / h};
+}
+
+}  // namespace eng

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "support/Harness.h"
+
+namespace {
+
+using namespace eng;
+
+// A 720 x 1280 screen at the reference resolution: canvas units are pixels.
+class EventSystemTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::SetSize(720, 1280);
+    canvas_ = MakeCanvas("Canvas", 0);
+    events_ = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  }
+  void TearDown() override { Screen::SetSize(450, 800); }
+
+  Canvas* MakeCanvas(const std::string& name, int order) {
+    GameObject* go = GameObject::CreateUI(name);
+    auto* canvas = go->AddComponent<Canvas>();
+    go->AddComponent<CanvasScaler>();
+    canvas->sortingOrder = order;
+    return canvas;
+  }
+
+  // A rectangle centred at (x, y) in input coordinates (y up), with an image to hit.
+  GameObject* Panel(const std::string& name, Transform* parent, Vector2 centre, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    RectTransform* rt = go->rectTransform();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = centre;
+    rt->sizeDelta = size;
+    go->AddComponent<Image>();
+    return go;
+  }
+
+  Button* MakeButton(const std::string& name, Transform* parent, Vector2 centre, std::vector<std::string>& clicks) {
+    GameObject* go = Panel(name, parent, centre, {200, 100});
+    auto* button = go->AddComponent<Button>();
+    button->onClick.AddListener([&clicks, name] { clicks.push_back(name); });
+    return button;
+  }
+
+  void Send(PlatformEvent::Type type, Vector2 at) { Engine::Get().PushEvent(PlatformEvent{type, at}); }
+  void Down(Vector2 at) {
+    Send(PlatformEvent::Type::PointerDown, at);
+    harness_.StepFrames(1);
+  }
+  void MoveTo(Vector2 at) {
+    Send(PlatformEvent::Type::PointerMove, at);
+    harness_.StepFrames(1);
+  }
+  void Up(Vector2 at) {
+    Send(PlatformEvent::Type::PointerUp, at);
+    harness_.StepFrames(1);
+  }
+  void Tap(Vector2 at) {
+    Down(at);
+    Up(at);
+  }
+
+  test::Harness harness_;
+  Canvas* canvas_ = nullptr;
+  EventSystem* events_ = nullptr;
+  std::vector<std::string> clicks_;
+};
+
+TEST_F(EventSystemTest, TapClicksTheButtonUnderThePointerOnly) {
+  MakeButton("a", canvas_->transform(), {200, 200}, clicks_);
+  MakeButton("b", canvas_->transform(), {500, 200}, clicks_);
+  Tap({500, 210});
+  Tap({360, 900});  // empty space
+  EXPECT_EQ(clicks_, std::vector<std::string>{"b"});
+}
+
+TEST_F(EventSystemTest, PressAndReleaseInOneFrameIsStillAClick) {
+  MakeButton("a", canvas_->transform(), {200, 200}, clicks_);
+  Send(PlatformEvent::Type::PointerDown, {200, 200});
+  Send(PlatformEvent::Type::PointerUp, {200, 200});
+  harness_.StepFrames(1);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"a"});
+}
+
+TEST_F(EventSystemTest, TopmostGraphicWins) {
+  MakeButton("under", canvas_->transform(), {300, 300}, clicks_);
+  MakeButton("over", canvas_->transform(), {320, 300}, clicks_);  // later sibling draws on top
+  Tap({310, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"over"});
+
+  // A canvas with a higher sorting order is on top even when made earlier... and made later.
+  Canvas* popup = MakeCanvas("Popup", 10);
+  MakeButton("popup", popup->transform(), {310, 300}, clicks_);
+  Canvas* low = MakeCanvas("Low", -5);
+  MakeButton("low", low->transform(), {310, 300}, clicks_);
+  Tap({310, 300});
+  EXPECT_EQ(clicks_.back(), "popup");
+
+  // Reordering siblings changes who is on top.
+  GameObject::Find("under")->transform()->SetAsLastSibling();
+  popup->gameObject()->SetActive(false);
+  Tap({310, 300});
+  EXPECT_EQ(clicks_.back(), "under");
+}
+
+TEST_F(EventSystemTest, ImageThatIsNoRaycastTargetLetsThePointerThrough) {
+  MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  GameObject* cover = Panel("cover", canvas_->transform(), {360, 640}, {720, 1280});
+  cover->GetComponent<Image>()->raycastTarget = false;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+  cover->GetComponent<Image>()->raycastTarget = true;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(EventSystemTest, GroupThatDoesNotBlockRaycastsLetsThePointerPass) {
+  MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  GameObject* fade = Panel("fade", canvas_->transform(), {360, 640}, {720, 1280});
+  Panel("fade_child", fade->transform(), {300, 300}, {100, 100});
+  auto* group = fade->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+  group->blocksRaycasts = true;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+  EXPECT_EQ(events_->RaycastTop(RectLayout::InputToScreen({300, 300})), GameObject::Find("fade_child"));
+}
+
+TEST_F(EventSystemTest, GroupThatIsNotInteractableDisablesItsButtons) {
+  GameObject* page = GameObject::CreateUI("page", canvas_->transform());
+  page->rectTransform()->Stretch();
+  auto* group = page->AddComponent<CanvasGroup>();
+  Button* button = MakeButton("button", page->transform(), {300, 300}, clicks_);
+  group->interactable = false;
+  harness_.StepFrames(1);
+  EXPECT_FALSE(button->IsInteractable());
+  EXPECT_EQ(button->currentState(), Selectable::State::Disabled);
+  EXPECT_EQ(button->targetGraphic->tint(), button->colors.disabledColor);
+  Tap({300, 300});
+  EXPECT_TRUE(clicks_.empty());
+  group->interactable = true;
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->targetGraphic->tint(), button->colors.highlightedColor);  // the pointer still rests on it
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+  button->SetInteractable(false);
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(EventSystemTest, ButtonLooksPressedWhileHeld) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  Down({300, 300});
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  EXPECT_EQ(button->targetGraphic->tint(), button->colors.pressedColor);
+  MoveTo({600, 900});
+  EXPECT_NE(button->currentState(), Selectable::State::Pressed);
+  Up({600, 900});
+  EXPECT_TRUE(clicks_.empty());  // released elsewhere: no click
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+}
+
+TEST_F(EventSystemTest, ListenerTokensRemoveTheirListener) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  int extra = 0;
+  ListenerToken token = button->onClick.AddListener([&] { ++extra; });
+  Tap({300, 300});
+  EXPECT_TRUE(button->onClick.RemoveListener(token));
+  EXPECT_FALSE(button->onClick.RemoveListener(token));
+  Tap({300, 300});
+  EXPECT_EQ(extra, 1);
+  EXPECT_EQ(clicks_.size(), 2u);
+
+  // A listener that removes a later one and adds another: the removed one is skipped at once,
+  // the added one waits for the next click.
+  button->onClick.RemoveAllListeners();
+  int removerRuns = 0, victimRuns = 0, addedRuns = 0;
+  ListenerToken victim, added;
+  button->onClick.AddListener([&] {
+    ++removerRuns;
+    button->onClick.RemoveListener(victim);
+    if (!added) added = button->onClick.AddListener([&] { ++addedRuns; });
+  });
+  victim = button->onClick.AddListener([&] { ++victimRuns; });
+  Tap({300, 300});
+  EXPECT_EQ(removerRuns, 1);
+  EXPECT_EQ(victimRuns, 0);
+  EXPECT_EQ(addedRuns, 0);
+  Tap({300, 300});
+  EXPECT_EQ(removerRuns, 2);
+  EXPECT_EQ(addedRuns, 1);
+}
+
+TEST_F(EventSystemTest, ButtonDestroyedByItsOwnClickIsSafe) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  Ref<GameObject> object = button->gameObject();
+  button->onClick.AddListener([&] { DestroyImmediate(object.get()); });
+  Tap({300, 300});
+  EXPECT_FALSE(object);
+  EXPECT_EQ(clicks_.size(), 1u);
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+// A list of buttons in a scroll view, the usual shop page.
+class ScrollTest : public EventSystemTest {
+ protected:
+  void SetUp() override {
+    EventSystemTest::SetUp();
+    GameObject* view = GameObject::CreateUI("view", canvas_->transform());
+    RectTransform* viewRect = view->rectTransform();
+    viewRect->anchorMin = viewRect->anchorMax = {0, 0};
+    viewRect->anchoredPosition = {360, 640};
+    viewRect->sizeDelta = {600, 400};  // screen y 440..840
+    view->AddComponent<Image>();
+    view->AddComponent<RectMask2D>();
+    scroll_ = view->AddComponent<ScrollRect>();
+
+    GameObject* content = GameObject::CreateUI("content", view->transform());
+    RectTransform* contentRect = content->rectTransform();
+    contentRect->anchorMin = {0, 1};
+    contentRect->anchorMax = {1, 1};
+    contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {0, 1000};
+    auto* grid = content->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {600, 100};
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    for (int i = 0; i < 10; ++i) MakeButton("cell" + std::to_string(i), content->transform(), {}, clicks_);
+    scroll_->content = contentRect;
+    harness_.StepFrames(1);
+  }
+  float ContentY() const { return scroll_->content->anchoredPosition.y; }
+
+  ScrollRect* scroll_ = nullptr;
+};
+
+TEST_F(ScrollTest, MovementUnderTheThresholdIsAClick) {
+  Down({360, 790});  // cell0: input y 740..840
+  MoveTo({365, 784});
+  Up({365, 784});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"cell0"});
+  EXPECT_EQ(ContentY(), 0);
+}
+
+TEST_F(ScrollTest, MovementBeyondTheThresholdScrollsAndDoesNotClick) {
+  Down({360, 790});
+  MoveTo({360, 800});
+  MoveTo({360, 950});  // the drag starts at 800, past the threshold; the content follows from there
+  EXPECT_TRUE(events_->isDragging());
+  EXPECT_NEAR(ContentY(), 150, 0.01f);
+  Up({360, 950});
+  EXPECT_TRUE(clicks_.empty());
+  // Everything moved up 150: what lies 60 px below where cell0 was is now cell2.
+  Tap({360, 790 - 60});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"cell2"});
+}
+
+TEST_F(ScrollTest, DraggingStopsAtTheEndsOfTheContent) {
+  Down({360, 700});
+  MoveTo({360, 500});  // pulling down at the top: nothing to show above
+  EXPECT_EQ(ContentY(), 0);
+  MoveTo({360, 700 + 900});  // far up: stops where the last row meets the bottom
+  EXPECT_NEAR(ContentY(), 600, 0.01f);
+  Up({360, 1600});
+  EXPECT_NEAR(scroll_->verticalNormalizedPosition(), 0, 1e-4f);
+  scroll_->SetVerticalNormalizedPosition(1);
+  EXPECT_NEAR(ContentY(), 0, 0.01f);
+}
+
+TEST_F(ScrollTest, CellsOutsideTheViewportCannotBeHit) {
+  // cell4 lies at screen y 840..940, below the view's bottom edge at 840.
+  Tap({360, 1280 - 900});
+  EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(EventSystemTest, DragThresholdScalesWithTheCanvas) {
+  Screen::SetSize(360, 640);  // half the reference: threshold 5 px
+  GameObject* go = Panel("pad", canvas_->transform(), {360, 640}, {400, 400});
+  auto* trigger = go->AddComponent<EventTrigger>();
+  int drags = 0, clicks = 0;
+  trigger->AddListener(EventTriggerType::BeginDrag, [&](const PointerEventData&) { ++drags; });
+  trigger->AddListener(EventTriggerType::PointerClick, [&](const PointerEventData&) { ++clicks; });
+  Down({180, 320});
+  MoveTo({180, 324});
+  Up({180, 324});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(drags, 0);
+  Down({180, 320});
+  MoveTo({180, 326});
+  Up({180, 326});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(drags, 1);
+}
+
+TEST_F(EventSystemTest, EventTriggerSeesTheWholeGestureInOrder) {
+  GameObject* go = Panel("pad", canvas_->transform(), {360, 640}, {400, 400});
+  auto* trigger = go->AddComponent<EventTrigger>();
+  std::vector<std::string> seen;
+  auto record = [&](const char* name) { return [&seen, name](const PointerEventData&) { seen.push_back(name); }; };
+  trigger->AddListener(EventTriggerType::PointerDown, record("down"));
+  trigger->AddListener(EventTriggerType::PointerUp, record("up"));
+  trigger->AddListener(EventTriggerType::PointerClick, record("click"));
+  trigger->AddListener(EventTriggerType::BeginDrag, record("begin"));
+  Vector2 lastDelta;
+  trigger->AddListener(EventTriggerType::Drag, [&](const PointerEventData& d) {
+    seen.push_back("drag");
+    lastDelta = d.delta;
+  });
+  trigger->AddListener(EventTriggerType::EndDrag, record("end"));
+  Down({360, 640});
+  MoveTo({360, 600});
+  MoveTo({360, 590});
+  Up({360, 590});
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "begin", "drag", "drag", "up", "end"}));
+  EXPECT_EQ(lastDelta, (Vector2{0, -10}));
+  seen.clear();
+  Tap({360, 640});
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+TEST_F(EventSystemTest, ToggleFlipsAndShowsItsMark) {
+  GameObject* go = Panel("toggle", canvas_->transform(), {200, 200}, {80, 80});
+  auto* toggle = go->AddComponent<Toggle>();
+  GameObject* mark = Panel("mark", go->transform(), {40, 40}, {60, 60});
+  toggle->graphic = mark->GetComponent<Image>();
+  std::vector<bool> values;
+  toggle->onValueChanged.AddListener([&](bool on) { values.push_back(on); });
+  Tap({200, 200});  // the tap lands on the mark; its toggle parent takes it
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(mark->GetComponent<Image>()->tint().a, 0);
+  Tap({200, 200});
+  EXPECT_EQ(values, (std::vector<bool>{false, true}));
+  EXPECT_EQ(mark->GetComponent<Image>()->tint().a, 1);
+  toggle->SetIsOn(false, false);
+  EXPECT_EQ(values.size(), 2u);
+}
+
+TEST_F(EventSystemTest, SliderFollowsThePointerInsideItsRange) {
+  GameObject* go = Panel("slider", canvas_->transform(), {360, 640}, {400, 40});  // x 160..560
+  auto* slider = go->AddComponent<Slider>();
+  GameObject* fill = GameObject::CreateUI("fill", go->transform());
+  slider->fillRect = fill->rectTransform();
+  slider->SetRange(0, 100);
+  std::vector<float> values;
+  slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  Down({260, 640});
+  EXPECT_NEAR(slider->value(), 25, 1e-3f);
+  MoveTo({262, 640});  // sliders drag at once, no threshold
+  EXPECT_NEAR(slider->value(), 25.5f, 1e-3f);
+  MoveTo({900, 640});
+  EXPECT_EQ(slider->value(), 100);
+  Up({900, 640});
+  EXPECT_EQ(values.size(), 3u);
+  EXPECT_EQ(fill->rectTransform()->anchorMax, (Vector2{1, 1}));
+  slider->SetValue(-5);
+  EXPECT_EQ(slider->value(), 0);
+  EXPECT_EQ(fill->rectTransform()->anchorMax, (Vector2{0, 1}));
+  slider->wholeNumbers = true;
+  slider->SetValue(33.6f);
+  EXPECT_EQ(slider->value(), 34);
+}
+
+}  // namespace
