@@ -2,8 +2,9 @@
 
 #include "CommandLine.h"
 #include "engine/core/Engine.h"
-#include "engine/core/HeadlessRunner.h"
+#include "GameRunner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
@@ -35,9 +36,9 @@ int main(int argc, char** argv) {
   eng::SceneManager::RegisterScene("Empty", [] {});
   eng::SceneManager::LoadScene("Empty");
 
-  int frames = cl->frames >= 0 ? cl->frames : 600;
-  eng::HeadlessRunner(1.0f / 60.0f).Run(frames);
+  int result = GameRunner(*cl).Run();
   eng::Engine::Shutdown();
+  eng::Graphics::Shutdown();
   eng::PlayerPrefs::Close();
-  return 0;
+  return result;
 }

@@ -110,7 +110,7 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<PlatformEvent> events_;
   std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
-  HookId nextHookId_ = 1;
+  static inline HookId nextHookId_ = 1;  // never reused, even across engines
   RoutineScheduler routines_;
 
   std::unordered_map<std::string, std::function<void()>> sceneBuilders_;

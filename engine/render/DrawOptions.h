@@ -7,8 +7,8 @@ namespace eng {
 // How a texture is drawn: colour and alpha modulation, rotation about a pivot.
 struct DrawOptions {
   Color tint = Color::white();
-  float rotationDegrees = 0;          // clockwise on screen
-  Vector2 pivot = {0.5f, 0.5f};       // rotation centre, as a fraction of the destination rect
+  float rotationDegrees = 0;     // clockwise on screen
+  Vector2 pivot = {0.5f, 0.5f};  // rotation centre, as a fraction of the destination rect
 };
 
 }  // namespace eng

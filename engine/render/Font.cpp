@@ -4,14 +4,15 @@
 #include <SDL_ttf.h>
 
 #include "engine/render/CharClass.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
 std::unique_ptr<Font> Font::Open(const FontFace& face, int pixelSize) {
   TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
   if (!font) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Font: cannot open %s (face %ld): %s", face.path.c_str(), face.index,
-                TTF_GetError());
+    Log::Warning(LogCategory::System,
+                 "Font: cannot open " + face.path + " (face " + std::to_string(face.index) + "): " + TTF_GetError());
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -47,7 +48,7 @@ PixelBuffer Font::Render(const std::string& utf8, TextScript script) {
   UseScript(script);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Font: cannot render text: %s", TTF_GetError());
+    Log::Warning(LogCategory::System, std::string("Font: cannot render text: ") + TTF_GetError());
     return {};
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
@@ -56,8 +57,8 @@ PixelBuffer Font::Render(const std::string& utf8, TextScript script) {
   PixelBuffer out(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const PixelBuffer::Rgba*>(
-        static_cast<const void*>(static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch));
+    const auto* row = static_cast<const PixelBuffer::Rgba*>(static_cast<const void*>(
+        static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch));
     for (int x = 0; x < rgba->w; ++x) out.Set(x, y, row[x]);
   }
   SDL_UnlockSurface(rgba);

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/services/Log.h"
+
 namespace eng {
 
 namespace {
@@ -49,8 +51,8 @@ FontLibrary::FontLibrary(std::vector<std::filesystem::path> roots, std::vector<C
     : roots_(std::move(roots)), chain_(std::move(chain)) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Fonts: SDL_ttf unavailable: %s; text draws as boxes",
-                 TTF_GetError());
+    Log::Error(LogCategory::System,
+               std::string("Fonts: SDL_ttf unavailable: ") + TTF_GetError() + "; text draws as boxes");
     return;
   }
   IndexFiles();
@@ -86,22 +88,21 @@ void FontLibrary::ResolveChain() {
   for (const ChainEntry& entry : chain_) {
     if (std::optional<FontFace> face = Resolve(entry)) faces_.push_back(*face);
   }
-  if (faces_.empty()) SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Fonts: no font found; text draws as boxes");
+  if (faces_.empty()) Log::Error(LogCategory::System, "Fonts: no font found; text draws as boxes");
   ++generation_;
 }
 
 std::optional<FontFace> FontLibrary::Resolve(const ChainEntry& entry) {
   auto file = files_.find(Lower(entry.fileName));
   if (file == files_.end()) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Fonts: %s not found; using the next font", entry.fileName.c_str());
+    Log::Warning(LogCategory::System, "Fonts: " + entry.fileName + " not found; using the next font");
     return std::nullopt;
   }
   std::string family = entry.regional ? entry.family + " " + region_ : entry.family;
   FontFace face{file->second.string(), 0, family};
   if (!family.empty()) face.index = FaceIndexOf(face.path, family);
   if (face.index < 0) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Fonts: no face \"%s\" in %s; using its first face", family.c_str(),
-                face.path.c_str());
+    Log::Warning(LogCategory::System, "Fonts: no face \"" + family + "\" in " + face.path + "; using its first face");
     face.index = 0;
   }
   std::unique_ptr<Font> probe = Font::Open(face, 12);

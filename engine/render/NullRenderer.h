@@ -18,7 +18,10 @@ class NullRenderer : public IRenderer {
   void DrawTriangles(const Texture*, std::span<const Vertex>) override {}
   void SetClipRect(const std::optional<RectF>&) override {}
   PixelBuffer ReadPixels() override { return PixelBuffer(width_, height_); }
-  void SetOutputSize(int width, int height) { width_ = width; height_ = height; }
+  void SetOutputSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
 
  private:
   int width_, height_;

@@ -12,7 +12,8 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std:
 }  // namespace
 
 PixelBuffer::PixelBuffer(int width, int height, Rgba fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 PixelBuffer::Rgba PixelBuffer::ToRgba(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }

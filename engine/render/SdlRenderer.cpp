@@ -7,6 +7,7 @@
 
 #include "engine/render/SdlTexture.h"
 #include "engine/render/Window.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -25,12 +26,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window) {
       SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   bool software = false;
   if (!renderer) {
-    SDL_LogInfo(SDL_LOG_CATEGORY_RENDER, "Renderer: no accelerated renderer (%s), using software", SDL_GetError());
+    Log::Info(LogCategory::System,
+              std::string("Renderer: no accelerated renderer (") + SDL_GetError() + "), using software");
     renderer = SDL_CreateRenderer(window.native(), -1, SDL_RENDERER_SOFTWARE);
     software = true;
   }
   if (!renderer) {
-    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot create: %s", SDL_GetError());
+    Log::Error(LogCategory::System, std::string("Renderer: cannot create: ") + SDL_GetError());
     return nullptr;
   }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, software));
@@ -39,12 +41,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(Window& window) {
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot make a %dx%d target: %s", width, height, SDL_GetError());
+    Log::Error(LogCategory::System, "Renderer: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                                        " target: " + SDL_GetError());
     return nullptr;
   }
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
-    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot create software renderer: %s", SDL_GetError());
+    Log::Error(LogCategory::System, std::string("Renderer: cannot create software renderer: ") + SDL_GetError());
     SDL_FreeSurface(surface);
     return nullptr;
   }
@@ -85,11 +88,11 @@ int SdlRenderer::outputHeight() const {
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(const PixelBuffer& pixels) {
   if (pixels.empty()) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           pixels.width(), pixels.height());
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
   if (!texture) {
-    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot create %dx%d texture: %s", pixels.width(),
-                 pixels.height(), SDL_GetError());
+    Log::Error(LogCategory::System, "Renderer: cannot create a " + std::to_string(pixels.width()) + "x" +
+                                        std::to_string(pixels.height()) + " texture: " + SDL_GetError());
     return nullptr;
   }
   SDL_UpdateTexture(texture, nullptr, pixels.data(), pixels.width() * 4);
@@ -100,7 +103,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const PixelBuffer& pixels) {
 
 SDL_Texture* SdlRenderer::NativeOf(const Texture& texture) const {
   if (texture.owner() != this) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "Renderer: texture of another renderer ignored");
+    Log::Warning(LogCategory::System, "Renderer: texture of another renderer ignored");
     return nullptr;
   }
   return static_cast<const SdlTexture&>(texture).native();
@@ -130,8 +133,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const std::optional<RectF>
   }
   SDL_FRect dst = ToSdl(dest);
   SDL_FPoint centre{dest.w * options.pivot.x, dest.h * options.pivot.y};
-  SDL_RenderCopyExF(renderer_, native, source ? &src : nullptr, &dst, options.rotationDegrees, &centre,
-                    SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, native, source ? &src : nullptr, &dst, options.rotationDegrees, &centre, SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
@@ -173,7 +175,7 @@ PixelBuffer SdlRenderer::ReadPixels() {
   PixelBuffer pixels(outputWidth(), outputHeight());
   if (pixels.empty()) return pixels;
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pixels.width() * 4) != 0) {
-    SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Renderer: cannot read pixels: %s", SDL_GetError());
+    Log::Error(LogCategory::System, std::string("Renderer: cannot read pixels: ") + SDL_GetError());
     return PixelBuffer();
   }
   return pixels;

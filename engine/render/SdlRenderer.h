@@ -41,9 +41,9 @@ class SdlRenderer : public IRenderer {
   SDL_Texture* NativeOf(const Texture& texture) const;
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_;         // the offscreen target, or null for a window
+  SDL_Surface* surface_;  // the offscreen target, or null for a window
   bool software_;
-  bool clipEmpty_ = false;       // SDL treats an empty clip rect as "no clip"; we draw nothing instead
+  bool clipEmpty_ = false;  // SDL treats an empty clip rect as "no clip"; we draw nothing instead
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

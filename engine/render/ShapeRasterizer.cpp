@@ -36,7 +36,7 @@ float Polygon(Vector2 p, const std::vector<Vector2>& v) {
     Vector2 e = v[j] - v[i], w = p - v[i];
     Vector2 b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
     best = std::min(best, Dot(b, b));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
   }
   return sign * std::sqrt(best);
@@ -56,7 +56,8 @@ Vector2 Oriented(Vector2 unit, SpriteFacing facing, float w, float h) {
 std::vector<Vector2> Triangle(const SpriteDescription& d, float inset) {
   float w = d.width - 2 * inset, h = d.height - 2 * inset;
   std::vector<Vector2> v;
-  for (Vector2 unit : {Vector2{0.5f, 0}, Vector2{1, 1}, Vector2{0, 1}}) v.push_back(Oriented(unit, d.facing, w, h) + Vector2{inset, inset});
+  for (Vector2 unit : {Vector2{0.5f, 0}, Vector2{1, 1}, Vector2{0, 1}})
+    v.push_back(Oriented(unit, d.facing, w, h) + Vector2{inset, inset});
   return v;
 }
 
@@ -89,8 +90,10 @@ float EyeDistance(const SpriteDescription& d, Vector2 p) {
 
 Color FillAt(const SpriteDescription& d, float x, float y) {
   switch (d.gradient) {
-    case SpriteDescription::Gradient::Vertical: return Color::Lerp(d.fill, d.fillTo, std::clamp(y / d.height, 0.0f, 1.0f));
-    case SpriteDescription::Gradient::Horizontal: return Color::Lerp(d.fill, d.fillTo, std::clamp(x / d.width, 0.0f, 1.0f));
+    case SpriteDescription::Gradient::Vertical:
+      return Color::Lerp(d.fill, d.fillTo, std::clamp(y / d.height, 0.0f, 1.0f));
+    case SpriteDescription::Gradient::Horizontal:
+      return Color::Lerp(d.fill, d.fillTo, std::clamp(x / d.width, 0.0f, 1.0f));
     case SpriteDescription::Gradient::None: break;
   }
   return d.fill;
@@ -123,7 +126,8 @@ float ShapeRasterizer::Distance(const SpriteDescription& d, float x, float y) {
     case SpriteShape::Ellipse: return Ellipse(p, centre, half);
     case SpriteShape::Triangle: return Polygon(p, Triangle(d, inset));
     case SpriteShape::Diamond:
-      return Polygon(p, {{centre.x, inset}, {d.width - inset, centre.y}, {centre.x, d.height - inset}, {inset, centre.y}});
+      return Polygon(p,
+                     {{centre.x, inset}, {d.width - inset, centre.y}, {centre.x, d.height - inset}, {inset, centre.y}});
     case SpriteShape::Star: return Polygon(p, Star(d, centre, half));
     case SpriteShape::Fish: return Fish(d, p, inset);
   }
@@ -139,7 +143,8 @@ PixelBuffer ShapeRasterizer::Draw(const SpriteDescription& d, TextRenderer* labe
       float shape = std::clamp(0.5f - dist, 0.0f, 1.0f);
       if (shape <= 0) continue;
       float inner = d.outlineWidth > 0 ? std::clamp(0.5f - (dist + d.outlineWidth), 0.0f, 1.0f) : shape;
-      if (d.shape == SpriteShape::Fish) inner = std::min(inner, std::clamp(0.5f + EyeDistance(d, {px, py}), 0.0f, 1.0f));
+      if (d.shape == SpriteShape::Fish)
+        inner = std::min(inner, std::clamp(0.5f + EyeDistance(d, {px, py}), 0.0f, 1.0f));
       Color fill = FillAt(d, px, py);
       Color edge = d.shape == SpriteShape::Fish && d.outlineWidth <= 0 ? Color{0, 0, 0, fill.a} : d.outline;
       Color c = Color::Lerp(edge, fill, inner / shape);

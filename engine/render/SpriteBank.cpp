@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "engine/render/ShapeRasterizer.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -63,10 +64,14 @@ PixelBuffer ToPixels(SDL_Surface* surface) {
 
 }  // namespace
 
-std::filesystem::path SpriteBank::DefaultDirectory() { return std::filesystem::path(TARNWICK_RESOURCE_DIR) / "Sprites"; }
+std::filesystem::path SpriteBank::DefaultDirectory() {
+  return std::filesystem::path(TARNWICK_RESOURCE_DIR) / "Sprites";
+}
 
 SpriteBank::SpriteBank(IRenderer& renderer, TextRenderer* labels, std::filesystem::path directory)
-    : renderer_(renderer), labels_(labels), directory_(std::move(directory)),
+    : renderer_(renderer),
+      labels_(labels),
+      directory_(std::move(directory)),
       catalog_(SpriteCatalog::Load(directory_ / "sprites.json")) {}
 
 std::shared_ptr<const Sprite> SpriteBank::Get(std::string_view name) {
@@ -93,6 +98,14 @@ std::optional<std::filesystem::path> SpriteBank::ImageFile(std::string_view name
   }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(at, ec)) return std::nullopt;
+  // A link may not lead out of the sprite folder.
+  std::error_code realError, rootError;
+  auto real = std::filesystem::canonical(at, realError);
+  auto root = std::filesystem::canonical(directory_, rootError);
+  if (realError || rootError || std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first != root.end()) {
+    Log::Warning(LogCategory::Contents, "Sprites: " + at.string() + " leads outside the sprite folder; ignored");
+    return std::nullopt;
+  }
   return at;
 }
 
@@ -112,7 +125,7 @@ std::shared_ptr<const Sprite> SpriteBank::Make(const std::string& name) {
 std::shared_ptr<const Sprite> SpriteBank::FromImage(const std::string& name, const std::filesystem::path& file) {
   SDL_Surface* surface = IMG_Load(file.string().c_str());
   if (!surface) {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprites: cannot read %s: %s", file.string().c_str(), IMG_GetError());
+    Log::Error(LogCategory::Contents, "Sprites: cannot read " + file.string() + ": " + IMG_GetError());
     return nullptr;
   }
   PixelBuffer pixels = ToPixels(surface);
@@ -123,7 +136,7 @@ std::shared_ptr<const Sprite> SpriteBank::FromImage(const std::string& name, con
 }
 
 std::shared_ptr<const Sprite> SpriteBank::Placeholder(const std::string& name, const char* reason) {
-  SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sprites: \"%s\": %s; drawing a placeholder", name.c_str(), reason);
+  Log::Warning(LogCategory::Contents, "Sprites: \"" + name + "\": " + reason + "; drawing a placeholder");
   PixelBuffer pixels = ShapeRasterizer::Checker(kPlaceholderSize, kPlaceholderCell);
   Vector2 size{static_cast<float>(kPlaceholderSize), static_cast<float>(kPlaceholderSize)};
   return std::make_shared<Sprite>(name, renderer_.CreateTexture(pixels), size, true);

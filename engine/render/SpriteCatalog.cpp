@@ -1,12 +1,11 @@
 #include "engine/render/SpriteCatalog.h"
 
-#include <SDL.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/render/HexColor.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -50,11 +49,15 @@ Enum NamedField(const json& entry, const char* key, const std::pair<const char*,
 }
 
 constexpr std::pair<const char*, SpriteShape> kShapes[] = {
-    {"rect", SpriteShape::Rect},       {"roundrect", SpriteShape::RoundedRect}, {"circle", SpriteShape::Circle},
-    {"ellipse", SpriteShape::Ellipse}, {"capsule", SpriteShape::Capsule},       {"triangle", SpriteShape::Triangle},
-    {"diamond", SpriteShape::Diamond}, {"star", SpriteShape::Star},             {"fish", SpriteShape::Fish}};
-constexpr std::pair<const char*, SpriteFacing> kFacings[] = {
-    {"up", SpriteFacing::Up}, {"down", SpriteFacing::Down}, {"left", SpriteFacing::Left}, {"right", SpriteFacing::Right}};
+    {"rect", SpriteShape::Rect},       {"roundrect", SpriteShape::RoundedRect},
+    {"circle", SpriteShape::Circle},   {"ellipse", SpriteShape::Ellipse},
+    {"capsule", SpriteShape::Capsule}, {"triangle", SpriteShape::Triangle},
+    {"diamond", SpriteShape::Diamond}, {"star", SpriteShape::Star},
+    {"fish", SpriteShape::Fish}};
+constexpr std::pair<const char*, SpriteFacing> kFacings[] = {{"up", SpriteFacing::Up},
+                                                             {"down", SpriteFacing::Down},
+                                                             {"left", SpriteFacing::Left},
+                                                             {"right", SpriteFacing::Right}};
 constexpr std::pair<const char*, SpriteDescription::Gradient> kGradients[] = {
     {"none", SpriteDescription::Gradient::None},
     {"vertical", SpriteDescription::Gradient::Vertical},
@@ -83,7 +86,8 @@ SpriteDescription ParseEntry(const json& entry) {
   if (d.points < 3 || d.points > 32) throw BadEntry{"points outside 3..32"};
   d.innerRatio = NumberField(entry, "innerRatio", 0.5f);
   if (!(d.innerRatio > 0 && d.innerRatio <= 1)) throw BadEntry{"innerRatio outside 0..1"};
-  d.facing = NamedField(entry, "facing", kFacings, d.shape == SpriteShape::Fish ? SpriteFacing::Right : SpriteFacing::Up);
+  d.facing =
+      NamedField(entry, "facing", kFacings, d.shape == SpriteShape::Fish ? SpriteFacing::Right : SpriteFacing::Up);
   if (entry.contains("label")) {
     if (!entry["label"].is_string()) throw BadEntry{"label is not text"};
     d.label = entry["label"].get<std::string>();
@@ -99,7 +103,7 @@ SpriteDescription ParseEntry(const json& entry) {
 SpriteCatalog SpriteCatalog::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Sprites: no description file %s", file.string().c_str());
+    Log::Warning(LogCategory::Contents, "Sprites: no description file " + file.string());
     return {};
   }
   std::stringstream text;
@@ -111,16 +115,14 @@ SpriteCatalog SpriteCatalog::Parse(std::string_view text, const std::string& ori
   SpriteCatalog catalog;
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprites: %s is not a JSON object; no procedural sprites",
-                 origin.c_str());
+    Log::Error(LogCategory::Contents, "Sprites: " + origin + " is not a JSON object; no procedural sprites");
     return catalog;
   }
   for (const auto& [name, entry] : root.items()) {
     try {
       catalog.entries_.emplace(name, ParseEntry(entry));
     } catch (const BadEntry& bad) {
-      SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "Sprites: %s: entry \"%s\" skipped: %s", origin.c_str(),
-                   name.c_str(), bad.what.c_str());
+      Log::Error(LogCategory::Contents, "Sprites: " + origin + ": entry \"" + name + "\" skipped: " + bad.what);
     }
   }
   return catalog;

@@ -7,16 +7,20 @@ namespace eng {
 
 namespace {
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255)); }
+std::uint8_t Channel(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255));
+}
 
-void Combine(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); }
+void Combine(std::size_t& seed, std::size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
+}
 
 }  // namespace
 
 TextCache::Key TextCache::KeyFor(std::string_view text, const TextStyle& style, unsigned fontGeneration) {
   std::uint32_t rgb = (Channel(style.color.r) << 16) | (Channel(style.color.g) << 8) | Channel(style.color.b);
-  return {std::string(text), style.pixelSize, rgb, style.alignment, style.wrapWidth, style.lineSpacing,
-          style.richText, fontGeneration};
+  return {std::string(text), style.pixelSize, rgb,           style.alignment, style.wrapWidth,
+          style.lineSpacing, style.richText,  fontGeneration};
 }
 
 std::size_t TextCache::KeyHash::operator()(const Key& key) const {

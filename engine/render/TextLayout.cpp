@@ -199,8 +199,9 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const std::vector<TextRun>& run
       for (; a < lines[l].size() && lines[l][a].run == run; ++a) text += lines[l][a].text;
       LineMetrics m = builder.MetricsOf(run);
       const TextRun& source = runs[run];
-      Segment segment{Utf8::Encode(text), source.fontIndex, source.script, source.color.value_or(base),
-                      x, baseline - m.ascent, builder.Measure(run, text), m.ascent + m.descent};
+      Segment segment{
+          Utf8::Encode(text),  source.fontIndex,           source.script,       source.color.value_or(base), x,
+          baseline - m.ascent, builder.Measure(run, text), m.ascent + m.descent};
       x += segment.width;
       layout.segments_.push_back(std::move(segment));
     }

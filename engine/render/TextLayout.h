@@ -18,9 +18,9 @@ class TextLayout {
     int fontIndex = -1;  // -1: no font, drawn as boxes
     TextScript script = TextScript::Common;
     Color color;
-    int x = 0, y = 0;     // top-left of the glyph image inside the block
+    int x = 0, y = 0;  // top-left of the glyph image inside the block
     int width = 0;
-    int height = 0;       // ascent + descent of the font
+    int height = 0;  // ascent + descent of the font
   };
 
   static TextLayout Build(FontLibrary& fonts, const std::vector<TextRun>& runs, const TextStyle& style);

@@ -6,12 +6,14 @@
 #include "engine/render/FontFallback.h"
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
 namespace {
 
-constexpr int kMaxPixelSize = 512;  // bigger sizes come from broken layouts, not designs
+constexpr int kMaxPixelSize = 512;   // bigger sizes come from broken layouts, not designs
+constexpr int kMaxBlockSide = 8192;  // what every texture back end takes; also bounds memory
 
 TextStyle Sanitised(TextStyle style) {
   style.pixelSize = std::clamp(style.pixelSize, 1, kMaxPixelSize);
@@ -34,7 +36,13 @@ PixelBuffer TextRenderer::Rasterize(std::string_view text, const TextStyle& rawS
 }
 
 PixelBuffer TextRenderer::Draw(const TextLayout& layout, int pixelSize) {
-  PixelBuffer target(layout.width(), layout.height());
+  int width = std::min(layout.width(), kMaxBlockSide), height = std::min(layout.height(), kMaxBlockSide);
+  if (width < layout.width() || height < layout.height()) {
+    Log::Warning(LogCategory::System, "Text: a " + std::to_string(layout.width()) + "x" +
+                                          std::to_string(layout.height()) + " block is cut to " +
+                                          std::to_string(width) + "x" + std::to_string(height));
+  }
+  PixelBuffer target(width, height);
   if (target.empty()) return target;
   for (const auto& segment : layout.segments()) DrawSegment(target, segment, pixelSize);
   return target;
@@ -56,8 +64,7 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text, 
 }
 
 void TextRenderer::DrawSegment(PixelBuffer& target, const TextLayout::Segment& segment, int pixelSize) {
-  Font* font = segment.fontIndex >= 0 ? fonts_.FontAt(static_cast<std::size_t>(segment.fontIndex), pixelSize)
-                                      : nullptr;
+  Font* font = segment.fontIndex >= 0 ? fonts_.FontAt(static_cast<std::size_t>(segment.fontIndex), pixelSize) : nullptr;
   if (!font) {
     DrawBoxes(target, segment, pixelSize);
     return;

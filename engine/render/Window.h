@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/PlatformEvent.h"
 
 struct SDL_Window;
 
@@ -26,6 +29,10 @@ class Window {
 
   int width() const;
   int height() const;
+  // Hands every pending window event to `sink` as a platform event: the mouse as the one touch
+  // (y flipped to point up), the game's keys, quit, minimise and restore as pause and resume,
+  // and size changes, which also update Screen.
+  void PollEvents(const std::function<void(const PlatformEvent&)>& sink);
   void SetTitle(const std::string& title);
   SDL_Window* native() const { return window_; }
 

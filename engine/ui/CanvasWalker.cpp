@@ -37,9 +37,8 @@ class Walk {
   }
 
   std::vector<UiNode> Take() {
-    std::stable_sort(buckets_.begin(), buckets_.end(), [](const Bucket& a, const Bucket& b) {
-      return a.canvas->sortingOrder < b.canvas->sortingOrder;
-    });
+    std::stable_sort(buckets_.begin(), buckets_.end(),
+                     [](const Bucket& a, const Bucket& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
     std::vector<UiNode> all;
     for (Bucket& bucket : buckets_) all.insert(all.end(), bucket.nodes.begin(), bucket.nodes.end());
     return all;

@@ -40,6 +40,19 @@ std::vector<float> SweepAngles(float start, float sweep, bool clockwise) {
   return angles;
 }
 
+// Two triangles covering `rect` turned clockwise by `degrees` about `pivot` (fractions of it).
+std::vector<Vertex> RotatedQuad(const RectF& rect, Vector2 pivot, float degrees, Color color) {
+  Vector2 centre{rect.x + rect.w * pivot.x, rect.y + rect.h * pivot.y};
+  float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  auto corner = [&](float x, float y) {
+    Vector2 d{x - centre.x, y - centre.y};
+    return Vertex{{centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c}, color, {}};
+  };
+  Vertex a = corner(rect.x, rect.y), b = corner(rect.right(), rect.y);
+  Vertex d = corner(rect.x, rect.bottom()), e = corner(rect.right(), rect.bottom());
+  return {a, b, e, a, e, d};
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f); }
@@ -66,7 +79,10 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
   }
   const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
   if (texture) {
-    context.renderer.DrawTexture(*texture, std::nullopt, rect, {tint, node.layout.rotation, ScreenPivot(*gameObject())});
+    context.renderer.DrawTexture(*texture, std::nullopt, rect,
+                                 {tint, node.layout.rotation, ScreenPivot(*gameObject())});
+  } else if (node.layout.rotation != 0) {
+    context.renderer.DrawTriangles(nullptr, RotatedQuad(rect, ScreenPivot(*gameObject()), node.layout.rotation, tint));
   } else {
     context.renderer.FillRect(rect, tint);
   }
@@ -75,7 +91,8 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
 void Image::DrawLinearFill(UiDrawContext& context, const UiNode& node, Color tint) {
   const RectF& r = node.layout.rect;
   const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
-  float tw = texture ? static_cast<float>(texture->width()) : 0, th = texture ? static_cast<float>(texture->height()) : 0;
+  float tw = texture ? static_cast<float>(texture->width()) : 0,
+        th = texture ? static_cast<float>(texture->height()) : 0;
   float f = fillAmount_;
   RectF src, dst;
   if (fillMethod == FillMethod::Horizontal) {

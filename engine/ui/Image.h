@@ -13,8 +13,8 @@ class Image : public Graphic {
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
   // fillOrigin values per method.
-  static constexpr int kOriginLeft = 0, kOriginRight = 1;                        // Horizontal
-  static constexpr int kOriginBottom = 0, kOriginTop = 1;                        // Vertical
+  static constexpr int kOriginLeft = 0, kOriginRight = 1;                                     // Horizontal
+  static constexpr int kOriginBottom = 0, kOriginTop = 1;                                     // Vertical
   static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;  // Radial360
 
   Type type = Type::Simple;

@@ -10,9 +10,9 @@ class GameObject;
 struct PointerEventData {
   Vector2 position;
   Vector2 pressPosition;
-  Vector2 delta;                 // since the previous event of this press
+  Vector2 delta;  // since the previous event of this press
   bool dragging = false;
-  Ref<GameObject> pointerPress;  // the object pressed on (its handler's object)
+  Ref<GameObject> pointerPress;           // the object pressed on (its handler's object)
   Ref<GameObject> pointerCurrentRaycast;  // the topmost hit under the pointer now
 };
 

@@ -72,8 +72,10 @@ void Slider::OnDrag(const PointerEventData& data) {
 // The handle (or the fill) moves inside its parent, so that rectangle maps to the range.
 void Slider::SetFromPointer(const PointerEventData& data) {
   const Transform* area = transform();
-  if (RectTransform* handle = handleRect.get(); handle && handle->parent()) area = handle->parent();
-  else if (RectTransform* fill = fillRect.get(); fill && fill->parent()) area = fill->parent();
+  if (RectTransform* handle = handleRect.get(); handle && handle->parent())
+    area = handle->parent();
+  else if (RectTransform* fill = fillRect.get(); fill && fill->parent())
+    area = fill->parent();
   RectF rect = RectLayout::ScreenRect(*area);
   Vector2 p = RectLayout::InputToScreen(data.position);
   float n = 0;

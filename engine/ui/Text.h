@@ -11,9 +11,9 @@ namespace eng {
 class Text : public Graphic {
  public:
   std::string text;
-  int fontSize = 14;                 // canvas units
+  int fontSize = 14;  // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;                  // at the rectangle's width
+  bool wrap = true;  // at the rectangle's width
   bool supportRichText = true;
   float lineSpacing = 1;
 

@@ -14,10 +14,10 @@ class GameObject;
 struct UiNode {
   GameObject* object = nullptr;
   LayoutRect layout;
-  float alpha = 1;              // canvas group alphas multiplied
-  bool blocksRaycasts = true;   // every group above blocks
-  bool interactable = true;     // every group above is interactable
-  std::optional<RectF> clip;    // masks above, intersected
+  float alpha = 1;                 // canvas group alphas multiplied
+  bool blocksRaycasts = true;      // every group above blocks
+  bool interactable = true;        // every group above is interactable
+  std::optional<RectF> clip;       // masks above, intersected
   const Canvas* canvas = nullptr;  // the canvas it draws with
 };
 

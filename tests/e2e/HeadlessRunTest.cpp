@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -16,6 +18,22 @@ TEST(HeadlessRun, RunsTheGivenFramesAndExitsCleanly) {
   auto dir = std::filesystem::temp_directory_path() / "tarnwick-e2e-headless";
   std::filesystem::create_directories(dir);
   EXPECT_EQ(RunGame("--headless --frames 30 --seed 7 --data-dir " + dir.string()), 0);
+}
+
+TEST(HeadlessRun, ScreenshotIsAPortraitPng) {
+  auto dir = std::filesystem::temp_directory_path() / "tarnwick-e2e-shot";
+  std::filesystem::create_directories(dir);
+  auto png = dir / "frame.png";
+  std::filesystem::remove(png);
+  ASSERT_EQ(RunGame("--headless --frames 3 --screenshot " + png.string() + " --data-dir " + dir.string()), 0);
+  std::ifstream in(png, std::ios::binary);
+  std::vector<unsigned char> header(24);
+  in.read(reinterpret_cast<char*>(header.data()), 24);
+  ASSERT_TRUE(in);
+  EXPECT_EQ(header[1], 'P');
+  auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  EXPECT_EQ(be32(16), 450);  // IHDR width
+  EXPECT_EQ(be32(20), 800);  // IHDR height
 }
 
 TEST(HeadlessRun, BadOptionsAreRefused) {

@@ -68,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
     Anchors, Placement,
     testing::Values(
         PlacementCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {260, 590, 200, 100}},
-        PlacementCase{"centred_moved_up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 100}, {200, 100}, {290, 490, 200, 100}},
+        PlacementCase{
+            "centred_moved_up", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 100}, {200, 100}, {290, 490, 200, 100}},
         PlacementCase{"bottom_left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 1210, 100, 50}},
         PlacementCase{"top_right", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {610, 10, 100, 50}},
-        PlacementCase{"pivot_top_left_at_centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 100}, {360, 640, 100, 100}},
+        PlacementCase{
+            "pivot_top_left_at_centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {100, 100}, {360, 640, 100, 100}},
         PlacementCase{"stretch_with_margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {20, 20, 680, 1240}},
         PlacementCase{"stretch_offset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, -10}, {0, 0}, {10, 10, 720, 1280}},
         PlacementCase{"top_bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120}, {0, 0, 720, 120}},

@@ -21,20 +21,17 @@ struct TagCase {
 
 class RichTextParse : public testing::TestWithParam<TagCase> {};
 
-TEST_P(RichTextParse, SplitsIntoColouredSpans) {
-  EXPECT_EQ(RichText::Parse(GetParam().text), GetParam().spans);
-}
+TEST_P(RichTextParse, SplitsIntoColouredSpans) { EXPECT_EQ(RichText::Parse(GetParam().text), GetParam().spans); }
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
     testing::Values(
-        TagCase{"plain", "hello", {{"hello", {}}}},
-        TagCase{"empty", "", {}},
+        TagCase{"plain", "hello", {{"hello", {}}}}, TagCase{"empty", "", {}},
         TagCase{"one_tag", "a<color=#FF0000>b</color>c", {{"a", {}}, {"b", kRed}, {"c", {}}}},
         TagCase{"lower_case_hex", "<color=#00ff00>go</color>", {{"go", kGreen}}},
         TagCase{"with_alpha", "<color=#FF000080>x</color>", {{"x", Color{1, 0, 0, 128 / 255.0f}}}},
-        TagCase{"nested", "<color=#FF0000>r<color=#00FF00>g</color>r</color>",
-                {{"r", kRed}, {"g", kGreen}, {"r", kRed}}},
+        TagCase{
+            "nested", "<color=#FF0000>r<color=#00FF00>g</color>r</color>", {{"r", kRed}, {"g", kGreen}, {"r", kRed}}},
         TagCase{"unclosed_runs_to_end", "<color=#FF0000>red", {{"red", kRed}}},
         // A popup line closes one tag too many; the stray close must not show.
         TagCase{"stray_close_dropped", "<color=#FFFFFF>msg</color>ok</color>", {{"msg", kWhite}, {"ok", {}}}},

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SdlLogCapture.h"
+#include "LogLines.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/SpriteBank.h"
@@ -17,9 +17,8 @@ using namespace eng;
 class SpriteBankTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tarnwick_sprites_" + std::to_string(::getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("tarnwick_sprites_" + std::to_string(::getpid()) + "_" +
+                                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_ / "Icons");
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -49,7 +48,7 @@ TEST_F(SpriteBankTest, ImageFileWinsOverDescriptionAndNameReadsBack) {
 
 TEST_F(SpriteBankTest, FilesInSubfoldersAreFoundIgnoringCase) {
   WritePng(dir_ / "Icons" / "Rod_01.PNG", 12, 12, 0x00ff00ff);
-  SdlLogCapture log;  // no sprites.json here
+  Log::ScopedCapture log;  // no sprites.json here
   SpriteBank bank(renderer_, nullptr, dir_);
   EXPECT_TRUE(bank.Has("icons/rod_01"));
   auto rod = bank.Get("icons/rod_01");
@@ -70,10 +69,10 @@ TEST_F(SpriteBankTest, DescribedNamesAreDrawnAtTheirSize) {
 TEST_F(SpriteBankTest, UnknownAndUnsafeNamesGetACheckerLoggedOncePerName) {
   WriteJson("{}");
   std::ofstream(dir_.parent_path() / "outside.png") << "x";
-  SdlLogCapture log;
+  Log::ScopedCapture log;
   SpriteBank bank(renderer_, nullptr, dir_);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(bank.Get("nothing_here")->isPlaceholder());
-  EXPECT_EQ(log.CountContaining("nothing_here"), 1);
+  EXPECT_EQ(LogLinesWith(log, "nothing_here"), 1);
   for (const char* bad : {"../outside", "/etc/passwd", "a/../../outside", "", "a\\b", "icons//x"}) {
     EXPECT_TRUE(bank.Get(bad)->isPlaceholder()) << bad;
     EXPECT_FALSE(bank.Has(bad)) << bad;
@@ -81,19 +80,33 @@ TEST_F(SpriteBankTest, UnknownAndUnsafeNamesGetACheckerLoggedOncePerName) {
   std::filesystem::remove(dir_.parent_path() / "outside.png");
 }
 
+TEST_F(SpriteBankTest, LinksOutOfTheSpriteFolderAreNotFollowed) {
+  std::filesystem::path outside = dir_.parent_path() / ("tarnwick_outside_" + std::to_string(::getpid()) + ".png");
+  WritePng(outside, 8, 8, 0xffffffff);
+  std::filesystem::create_symlink(outside, dir_ / "linked.png");
+  WritePng(dir_ / "Icons" / "inner.png", 8, 8, 0xffffffff);
+  std::filesystem::create_symlink(dir_ / "Icons" / "inner.png", dir_ / "alias.png");
+  Log::ScopedCapture log;
+  SpriteBank bank(renderer_, nullptr, dir_);
+  EXPECT_TRUE(bank.Get("linked")->isPlaceholder());
+  EXPECT_EQ(LogLinesWith(log, "leads outside"), 1);
+  EXPECT_FALSE(bank.Get("alias")->isPlaceholder());  // a link that stays inside is fine
+  std::filesystem::remove(outside);
+}
+
 TEST_F(SpriteBankTest, CorruptImageFallsBackToItsDescription) {
   WriteJson(R"({"broken": {"shape": "rect", "size": [30, 30]}})");
   std::ofstream(dir_ / "broken.png") << "not a png";
-  SdlLogCapture log;
+  Log::ScopedCapture log;
   SpriteBank bank(renderer_, nullptr, dir_);
   auto sprite = bank.Get("broken");
   EXPECT_FALSE(sprite->isPlaceholder());
   EXPECT_EQ(sprite->size(), (Vector2{30, 30}));
-  EXPECT_EQ(log.CountContaining("cannot read"), 1);
+  EXPECT_EQ(LogLinesWith(log, "cannot read"), 1);
 }
 
 TEST(SpriteCatalog, BadEntriesAreSkippedAndTheRestLoads) {
-  SdlLogCapture log;
+  Log::ScopedCapture log;
   auto catalog = SpriteCatalog::Parse(R"({
     "good": {"shape": "star", "size": [10, 10], "fill": "#ff0000"},
     "bad_shape": {"shape": "hexagon"},
@@ -101,19 +114,20 @@ TEST(SpriteCatalog, BadEntriesAreSkippedAndTheRestLoads) {
     "bad_size": {"size": [0, 10]},
     "huge": {"size": [1e12, 10]},
     "not_object": 3
-  })", "test");
+  })",
+                                      "test");
   EXPECT_EQ(catalog.size(), 1u);
   ASSERT_NE(catalog.Find("good"), nullptr);
   EXPECT_EQ(catalog.Find("good")->shape, SpriteShape::Star);
-  EXPECT_EQ(log.lines().size(), 5u);
+  EXPECT_EQ(log.Count(Log::Level::Error), 5u);
 
   EXPECT_EQ(SpriteCatalog::Parse("{ not json", "test").size(), 0u);
 }
 
 TEST(SpriteCatalog, ShippedDescriptionsAllParse) {
-  SdlLogCapture log;
+  Log::ScopedCapture log;
   auto catalog = SpriteCatalog::Load(SpriteBank::DefaultDirectory() / "sprites.json");
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
   for (const char* name : {"button", "panel", "icon_placeholder", "fish", "coin", "needle"})
     EXPECT_NE(catalog.Find(name), nullptr) << name;
 }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "SdlLogCapture.h"
+#include "LogLines.h"
 #include "engine/render/FontFallback.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RichText.h"
@@ -21,7 +21,9 @@ class TextRendererTest : public testing::Test {
     delete fonts_;
     fonts_ = nullptr;
   }
-  void SetUp() override { ASSERT_EQ(fonts_->faces().size(), 4u) << "Noto fonts (fonts-noto-core, fonts-noto-cjk) missing"; }
+  void SetUp() override {
+    ASSERT_EQ(fonts_->faces().size(), 4u) << "Noto fonts (fonts-noto-core, fonts-noto-cjk) missing";
+  }
 
   static int InkPixels(const PixelBuffer& pixels) {
     int count = 0;
@@ -52,9 +54,9 @@ TEST_F(TextRendererTest, MixedScriptsFallBackToTheFontThatHasTheGlyphs) {
 }
 
 TEST_F(TextRendererTest, EveryInterfaceLanguageDrawsWithoutMissingGlyphs) {
-  const char* samples[] = {"설정", "Settings", "设置", "設定", "設定を開く", "Настройки", "Paramètres",
-                           "Einstellungen", "Configuración", "Configurações", "Impostazioni", "Ayarlar",
-                           "सेटिंग्स", "การตั้งค่า", "Pengaturan", "Cài đặt"};
+  const char* samples[] = {"설정",       "Settings",      "设置",          "設定",          "設定を開く",   "Настройки",
+                           "Paramètres", "Einstellungen", "Configuración", "Configurações", "Impostazioni", "Ayarlar",
+                           "सेटिंग्स",      "การตั้งค่า",       "Pengaturan",    "Cài đặt"};
   for (const char* sample : samples) {
     for (const auto& run : FontFallback::Split(*fonts_, 24, {{sample, {}}})) {
       Font* font = fonts_->FontAt(static_cast<std::size_t>(run.fontIndex), 24);
@@ -118,8 +120,8 @@ TEST_F(TextRendererTest, ExplicitNewlinesAndLineSpacing) {
 TEST_F(TextRendererTest, AlignmentPlacesShortLinesInsideTheBlock) {
   TextRenderer text(renderer_, *fonts_);
   TextStyle style;
-  for (auto [alignment, expected] : {std::pair{TextAnchor::UpperLeft, 0.0f}, {TextAnchor::MiddleCenter, 0.5f},
-                                     {TextAnchor::LowerRight, 1.0f}}) {
+  for (auto [alignment, expected] :
+       {std::pair{TextAnchor::UpperLeft, 0.0f}, {TextAnchor::MiddleCenter, 0.5f}, {TextAnchor::LowerRight, 1.0f}}) {
     style.alignment = alignment;
     TextLayout layout = text.Layout("long first line\nx", style);
     const auto& last = layout.segments().back();
@@ -170,17 +172,17 @@ TEST_F(TextRendererTest, CacheDropsTheLeastRecentlyUsed) {
 }
 
 TEST_F(TextRendererTest, MissingFontFallsThroughToTheNextInTheChain) {
-  SdlLogCapture log;
+  Log::ScopedCapture log;
   FontLibrary partial(FontLibrary::DefaultRoots(),
                       {{"NoSuchFont-Regular.ttf", "", false}, {"NotoSansCJK-Regular.ttc", "Noto Sans CJK", true}});
   ASSERT_EQ(partial.faces().size(), 1u);
-  EXPECT_EQ(log.CountContaining("NoSuchFont-Regular.ttf not found"), 1);
+  EXPECT_EQ(LogLinesWith(log, "NoSuchFont-Regular.ttf not found"), 1);
   EXPECT_EQ(partial.faces()[0].family, "Noto Sans CJK KR");
   EXPECT_GT(InkPixels(TextRenderer(renderer_, partial).Rasterize("Hello 안녕", {})), 50);
 }
 
 TEST_F(TextRendererTest, NoFontAtAllDrawsBoxes) {
-  SdlLogCapture log;
+  Log::ScopedCapture log;
   FontLibrary none(std::vector<std::filesystem::path>{"/nonexistent"}, FontLibrary::DefaultChain());
   EXPECT_TRUE(none.faces().empty());
   TextRenderer text(renderer_, none);
@@ -193,12 +195,22 @@ TEST_F(TextRendererTest, NoFontAtAllDrawsBoxes) {
 TEST_F(TextRendererTest, LanguagePicksTheCjkFace) {
   FontLibrary fonts;
   unsigned generation = fonts.generation();
-  for (auto [code, family] : {std::pair{"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"},
-                              {"zh-Hant", "Noto Sans CJK TC"}, {"ko", "Noto Sans CJK KR"}}) {
+  for (auto [code, family] : {std::pair{"ja", "Noto Sans CJK JP"},
+                              {"zh-Hans", "Noto Sans CJK SC"},
+                              {"zh-Hant", "Noto Sans CJK TC"},
+                              {"ko", "Noto Sans CJK KR"}}) {
     fonts.SetLanguage(code);
     EXPECT_EQ(fonts.faces()[1].family, family) << code;
   }
   EXPECT_GT(fonts.generation(), generation);
+}
+
+TEST_F(TextRendererTest, HugeTextIsCutToATextureSizeEveryBackEndTakes) {
+  TextRenderer text(renderer_, *fonts_);
+  Log::ScopedCapture log;
+  PixelBuffer pixels = text.Rasterize(std::string(3000, 'W'), {});
+  EXPECT_EQ(pixels.width(), 8192);
+  EXPECT_EQ(LogLinesWith(log, "is cut to"), 1);
 }
 
 TEST_F(TextRendererTest, MalformedUtf8NeverBreaksLayout) {

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "engine/render/SpriteBank.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,7 +62,8 @@ bool Near(Rgba p, Color c, int tolerance = 3) {
 int PixelsUnlike(const PixelBuffer& pixels, const RectF& rect, Color colour) {
   int count = 0;
   for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.bottom()); ++y)
-    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x) count += !Near(pixels.At(x, y), colour, 8);
+    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.right()); ++x)
+      count += !Near(pixels.At(x, y), colour, 8);
   return count;
 }
 
@@ -207,6 +210,23 @@ TEST_F(UiRenderTest, HorizontalFillAndGroupAlpha) {
                       Color::Lerp(kBackground, Color::white(), 0.5f), 4));
 }
 
+TEST_F(UiRenderTest, RotatedImagesTurnAboutTheirPivot) {
+  GameObject* bar = Node("bar", canvas_->transform(), {0, 0}, {400, 40});
+  bar->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));  // counter-clockwise, y up
+  bar->AddComponent<Image>()->color = kRed;
+  GameObject* sprite = Node("sprite", canvas_->transform(), {0, 300}, {400, 40});
+  sprite->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+  Image* image = sprite->AddComponent<Image>();
+  image->SetSprite(sprites_->Get("white"));
+  image->color = kRed;
+  PixelBuffer shot = RenderAndReadBack("rotated.png");
+  for (GameObject* go : {bar, sprite}) {
+    Vector2 c = RectLayout::ScreenRect(*go->transform()).center();
+    EXPECT_TRUE(PixelIs(shot, {c.x, c.y - 100}, kRed)) << go->name();  // now standing upright
+    EXPECT_TRUE(PixelIs(shot, {c.x + 100, c.y}, kBackground)) << go->name();
+  }
+}
+
 TEST_F(UiRenderTest, MaskClipsChildrenToItsRectangle) {
   GameObject* view = Node("view", canvas_->transform(), {0, 0}, {200, 200});
   view->AddComponent<RectMask2D>();
@@ -245,6 +265,8 @@ TEST_F(UiRenderTest, LaterCanvasesAndSiblingsDrawOnTop) {
 }
 
 TEST(SdlRendererTest, WindowRendererWorksUnderTheDummyDriver) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);  // headless unless the caller chose a driver
+  Log::ScopedCapture log;                 // the dummy driver has no accelerated renderer
   auto window = Window::Open({"Tarnwick", 450, 800, true, true});
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->width(), 450);
@@ -277,7 +299,9 @@ TEST(SdlRendererTest, EmptyClipDrawsNothingAndClipLimitsDrawing) {
   PixelBuffer pixels = renderer->ReadPixels();
   EXPECT_TRUE(PixelIs(pixels, {10, 10}, Color::white()));
   EXPECT_TRUE(PixelIs(pixels, {50, 10}, Color::black()));
+  Log::ScopedCapture log;
   EXPECT_FALSE(Screenshot::SavePixels(PixelBuffer(), "/tmp/never.png"));
+  EXPECT_EQ(log.Count(Log::Level::Error), 1u);
 }
 
 }  // namespace

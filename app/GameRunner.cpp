@@ -1,0 +1,84 @@
+#include "GameRunner.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/services/Log.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace {
+
+constexpr int kWindowWidth = 450;
+constexpr int kWindowHeight = 800;
+
+void DriveAudio() {
+  eng::Engine::Get().AddFrameHook(eng::FramePhase::Audio,
+                                  [] { eng::AudioMixer::Instance().Update(eng::Time::unscaledDeltaTime()); });
+}
+
+}  // namespace
+
+int GameRunner::Run() { return options_.headless ? RunHeadless() : RunWindowed(); }
+
+bool GameRunner::SaveScreenshot() {
+  if (options_.screenshot.empty()) return true;
+  bool saved = eng::Screenshot::Save(eng::Graphics::renderer(), options_.screenshot);
+  if (saved) eng::Log::Info(eng::LogCategory::System, "Screenshot written to " + options_.screenshot);
+  return saved;
+}
+
+int GameRunner::RunHeadless() {
+  // A screenshot needs pixels: draw offscreen; otherwise nothing is drawn at all.
+  std::unique_ptr<eng::UiRenderer> ui;
+  if (!options_.screenshot.empty()) {
+    eng::Screen::SetSize(kWindowWidth, kWindowHeight);
+    eng::Graphics::Install(eng::SdlRenderer::Offscreen(kWindowWidth, kWindowHeight));
+    ui = std::make_unique<eng::UiRenderer>(eng::Graphics::renderer(), &eng::Graphics::text());
+    ui->Attach();
+  }
+  DriveAudio();
+  eng::HeadlessRunner(1.0f / static_cast<float>(eng::Time::targetFrameRate)).Run(options_.frames >= 0 ? options_.frames : 600);
+  bool ok = SaveScreenshot();
+  if (ui) ui->Detach();
+  return ok ? 0 : 1;
+}
+
+int GameRunner::RunWindowed() {
+  auto window = eng::Window::Open();
+  if (!window) {
+    eng::Log::Error(eng::LogCategory::System, "No window could be opened; run with --headless");
+    return 1;
+  }
+  eng::Screen::SetSize(window->width(), window->height());
+  eng::Graphics::Install(eng::SdlRenderer::ForWindow(*window));
+  eng::UiRenderer ui(eng::Graphics::renderer(), &eng::Graphics::text());
+  ui.Attach();
+  eng::AudioMixer::Instance().OpenDevice();
+  DriveAudio();
+
+  using Clock = std::chrono::steady_clock;
+  const auto framePeriod = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate);
+  auto& engine = eng::Engine::Get();
+  auto last = Clock::now();
+  for (int frame = 0; !engine.quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
+    window->PollEvents([&](const eng::PlatformEvent& e) { engine.PushEvent(e); });
+    auto now = Clock::now();
+    engine.Step(std::chrono::duration<float>(now - last).count());
+    last = now;
+    auto next = now + std::chrono::duration_cast<Clock::duration>(framePeriod);
+    std::this_thread::sleep_until(next);
+  }
+  bool ok = SaveScreenshot();
+  ui.Detach();
+  eng::AudioMixer::Instance().Close();
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,57 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/NullRenderer.h"
+
+namespace eng {
+
+namespace {
+
+struct State {
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<IRenderer> renderer;
+  std::unique_ptr<TextRenderer> text;
+  std::unique_ptr<SpriteBank> sprites;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+FontLibrary& Fonts() {
+  auto& s = Current();
+  if (!s.fonts) s.fonts = std::make_unique<FontLibrary>();
+  return *s.fonts;
+}
+
+void Build(std::unique_ptr<IRenderer> renderer) {
+  auto& s = Current();
+  s.sprites.reset();
+  s.text.reset();
+  s.renderer = std::move(renderer);
+  s.text = std::make_unique<TextRenderer>(*s.renderer, Fonts());
+  s.sprites = std::make_unique<SpriteBank>(*s.renderer, s.text.get());
+}
+
+State& Ready() {
+  auto& s = Current();
+  if (!s.renderer) Build(std::make_unique<NullRenderer>());
+  return s;
+}
+
+}  // namespace
+
+void Graphics::Install(std::unique_ptr<IRenderer> renderer) { Build(std::move(renderer)); }
+
+void Graphics::Shutdown() {
+  auto& s = Current();
+  s.sprites.reset();
+  s.text.reset();
+  s.renderer.reset();
+}
+
+IRenderer& Graphics::renderer() { return *Ready().renderer; }
+TextRenderer& Graphics::text() { return *Ready().text; }
+SpriteBank& Graphics::sprites() { return *Ready().sprites; }
+
+}  // namespace eng
