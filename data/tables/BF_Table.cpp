@@ -5,6 +5,8 @@
 #include "data/tables/TableCellParser.h"
 #include "data/tables/TableCells.h"
 #include "data/tables/TableDataError.h"
+#include "engine/services/Log.h"
+#include "engine/services/Resources.h"
 
 namespace {
 
@@ -276,8 +278,22 @@ tbl_time Read_tbl_time(const TableCells& cells) {
 
 BF_Table::BF_Table(TextSource source) : source_(std::move(source)) {}
 
+BF_Table& BF_Table::Instance() {
+  static BF_Table table([](const std::string& name) { return eng::Resources::LoadText(name); });
+  return table;
+}
+
 void BF_Table::Init() {
   if (IsTableComplete()) return;
+  try {
+    LoadAll();
+  } catch (const TableDataError& error) {
+    eng::Log::Error(eng::LogCategory::System, std::string("Table data is broken, start-up stops: ") + error.what());
+    throw;
+  }
+}
+
+void BF_Table::LoadAll() {
   tableCount = 17;
   InitTbl5FishingReward("TableData/tbl_5FishingReward.txt");
   InitTblAdShop("TableData/tbl_adShop.txt");

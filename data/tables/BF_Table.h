@@ -45,6 +45,8 @@ class BF_Table {
   static constexpr int kTreasureItemType = 21;
 
   explicit BF_Table(TextSource source);
+  // The process-wide tables, read from resources/.
+  static BF_Table& Instance();
 
   int tableCount = 999;      // load countdown: 17 at the start of Init, -1 after it
   int m_treasureAmount = 0;  // treasure items (type 21) less one
@@ -144,6 +146,7 @@ class BF_Table {
   template <class Row>
   void LoadTable(std::string_view path, RowKey key, std::size_t columns, TableMap<Row>& map,
                  Row (*read)(const TableCells&));
+  void LoadAll();
   static int KeyOf(RowKey key, const TableCells& cells, int firstCell, std::size_t lineIndex);
   std::string LoadResourceText(const std::string& resourceName) const;
 

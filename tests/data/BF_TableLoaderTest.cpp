@@ -7,6 +7,7 @@
 #include "TableFixture.h"
 #include "data/tables/BF_Table.h"
 #include "data/tables/TableDataError.h"
+#include "engine/services/Log.h"
 
 namespace {
 
@@ -179,11 +180,15 @@ TEST_P(BrokenTable, StopsInitWithFileLineAndColumn) {
   test::TableFixture fixture;
   fixture.Set(c.table, c.dataLines);
   BF_Table table = fixture.MakeTable();
+  eng::Log::ScopedCapture log;
   try {
     table.Init();
     FAIL() << "Init accepted a broken table";
   } catch (const TableDataError& error) {
-    for (const std::string& part : c.messageParts) EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+    for (const std::string& part : c.messageParts) {
+      EXPECT_NE(std::string(error.what()).find(part), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(log.Contains(eng::Log::Level::Error, {"start-up stops", c.table}));
   }
   EXPECT_FALSE(table.IsTableComplete());
 }
@@ -207,6 +212,7 @@ TEST(TableLoader, MissingTableFileStopsInit) {
   test::TableFixture fixture;
   fixture.Remove("tbl_quest");
   BF_Table table = fixture.MakeTable();
+  eng::Log::ScopedCapture log;
   EXPECT_THROW(
       {
         try {

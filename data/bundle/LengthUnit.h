@@ -1,0 +1,7 @@
+#pragma once
+
+// Length unit of the device settings.
+enum class LengthUnit : int {
+  m = 0,
+  yd = 1,
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The shape a stored bundle is first read into, to learn its version.
+struct PlayerBundleHeader {
+  int version = 0;
+};

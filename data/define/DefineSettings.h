@@ -1,0 +1,38 @@
+#pragma once
+
+// Service ids and addresses of the maker and the stores. They are configuration, not
+// code: a build passes its own with -D; these are the defaults. An empty host means
+// the service is not set up and the game behaves as offline for it.
+#ifndef TARNWICK_VELMORA_GAME_ID
+#define TARNWICK_VELMORA_GAME_ID "1047"
+#endif
+#ifndef TARNWICK_REWARD_SERVER_HOST
+#define TARNWICK_REWARD_SERVER_HOST ""
+#endif
+#ifndef TARNWICK_HELP_URL_KR
+#define TARNWICK_HELP_URL_KR ""
+#endif
+#ifndef TARNWICK_HELP_URL_GL
+#define TARNWICK_HELP_URL_GL ""
+#endif
+#ifndef TARNWICK_CROSS_PROMOTION_HOST
+#define TARNWICK_CROSS_PROMOTION_HOST ""
+#endif
+#ifndef TARNWICK_CROSS_PROMOTION_IOS_ID
+#define TARNWICK_CROSS_PROMOTION_IOS_ID "1000000001"
+#endif
+#ifndef TARNWICK_CROSS_PROMOTION_AOS_ID
+#define TARNWICK_CROSS_PROMOTION_AOS_ID "com.velmora.qemb"
+#endif
+#ifndef TARNWICK_FAN_PAGE_URL
+#define TARNWICK_FAN_PAGE_URL ""
+#endif
+#ifndef TARNWICK_IOS_ID
+#define TARNWICK_IOS_ID "1000000000"
+#endif
+#ifndef TARNWICK_LEADERBOARD_WORLD
+#define TARNWICK_LEADERBOARD_WORLD "leaderboard_world_ranking"
+#endif
+#ifndef TARNWICK_LEADERBOARD_MULTI
+#define TARNWICK_LEADERBOARD_MULTI "leaderboard_multi_ranking"
+#endif
