@@ -1,5 +1,7 @@
 #include "GameRunner.h"
 
+#include "FrameRenderer.h"
+
 #include <chrono>
 #include <thread>
 
@@ -13,7 +15,6 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/services/Log.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace {
 
@@ -38,18 +39,15 @@ bool GameRunner::SaveScreenshot() {
 
 int GameRunner::RunHeadless() {
   // A screenshot needs pixels: draw offscreen; otherwise nothing is drawn at all.
-  std::unique_ptr<eng::UiRenderer> ui;
+  std::unique_ptr<FrameRenderer> drawing;
   if (!options_.screenshot.empty()) {
     eng::Screen::SetSize(kWindowWidth, kWindowHeight);
     eng::Graphics::Install(eng::SdlRenderer::Offscreen(kWindowWidth, kWindowHeight));
-    ui = std::make_unique<eng::UiRenderer>(eng::Graphics::renderer(), &eng::Graphics::text());
-    ui->Attach();
+    drawing = std::make_unique<FrameRenderer>();
   }
   DriveAudio();
   eng::HeadlessRunner(1.0f / static_cast<float>(eng::Time::targetFrameRate)).Run(options_.frames >= 0 ? options_.frames : 600);
-  bool ok = SaveScreenshot();
-  if (ui) ui->Detach();
-  return ok ? 0 : 1;
+  return SaveScreenshot() ? 0 : 1;
 }
 
 int GameRunner::RunWindowed() {
@@ -60,8 +58,7 @@ int GameRunner::RunWindowed() {
   }
   eng::Screen::SetSize(window->width(), window->height());
   eng::Graphics::Install(eng::SdlRenderer::ForWindow(*window));
-  eng::UiRenderer ui(eng::Graphics::renderer(), &eng::Graphics::text());
-  ui.Attach();
+  FrameRenderer drawing;
   eng::AudioMixer::Instance().OpenDevice();
   DriveAudio();
 
@@ -78,7 +75,6 @@ int GameRunner::RunWindowed() {
     std::this_thread::sleep_until(next);
   }
   bool ok = SaveScreenshot();
-  ui.Detach();
   eng::AudioMixer::Instance().Close();
   return ok ? 0 : 1;
 }

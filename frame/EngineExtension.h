@@ -13,6 +13,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 
 namespace BaseFrame {
 
@@ -49,6 +51,20 @@ class EngineExtension {
   static eng::Vector2 FilterXY(eng::Vector3 v) { return {v.x, v.y}; }
   static eng::Vector2 FilterXZ(eng::Vector3 v) { return {v.x, v.z}; }
   static eng::Vector2 FilterYZ(eng::Vector3 v) { return {v.y, v.z}; }
+
+  static eng::Image* SetAlpha(eng::Image* image, float alpha) {
+    image->color.a = alpha;
+    return image;
+  }
+
+  // Each trigger type keeps one entry, so a second callback of a type joins the first.
+  static eng::ListenerToken AddTrigger(eng::EventTrigger* eventTrigger, eng::EventTriggerType triggerType,
+                                       eng::EventTrigger::Event::Listener callback) {
+    return eventTrigger->AddListener(triggerType, std::move(callback));
+  }
+
+  // The size of the nearest canvas above; (0, 0) without one.
+  static eng::Vector2 GetCanvasSize(const eng::RectTransform* rectTransform);
 
   template <class Collection>
   static bool IsEmpty(const Collection& collection) {

@@ -28,7 +28,9 @@ class GameObject final : public Object {
   Transform* transform() const { return transform_; }
   RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
   Scene* scene() const { return scene_; }
-  int layer = 0;  // drawing layer (see Layers)
+  int layer = 0;    // drawing layer (see Layers)
+  std::string tag;  // e.g. "MainCamera"
+  bool CompareTag(std::string_view t) const { return tag == t; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

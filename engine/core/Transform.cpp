@@ -17,6 +17,10 @@ Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * 
 
 void Transform::SetRotation(Quaternion q) { localRotation_ = parent_ ? parent_->rotation().Inverse() * q : q; }
 
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+  SetRotation(Quaternion::LookRotation(worldTarget - position(), worldUp));
+}
+
 Vector3 Transform::lossyScale() const {
   return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }

@@ -24,6 +24,10 @@ class Transform : public Component {
   void SetRotation(Quaternion worldRotation);
   Vector3 lossyScale() const;
 
+  // Turns the forward axis (+z) toward a world point.
+  void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 

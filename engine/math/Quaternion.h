@@ -23,6 +23,32 @@ struct Quaternion {
   }
   static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 
+  // The rotation that turns +z toward `forward` with +y as near `up` as it can be.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up()) {
+    Vector3 f = forward.normalized();
+    if (f == Vector3::zero()) return identity();
+    Vector3 r = Vector3::Cross(up, f).normalized();
+    if (r == Vector3::zero()) r = Vector3::Cross(Vector3::right(), f).normalized();  // up parallel to forward
+    Vector3 u = Vector3::Cross(f, r);
+    // Columns r, u, f form the rotation matrix.
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0) {
+      float s = std::sqrt(trace + 1.0f) * 2;
+      q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+      float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2;
+      q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+      float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2;
+      q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+      float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2;
+      q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q;
+  }
+
   constexpr Quaternion operator*(const Quaternion& q) const {
     return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
             w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};

@@ -105,11 +105,12 @@ void Window::PollEvents(const std::function<void(const PlatformEvent&)>& sink) {
           event.width = e.window.data1;
           event.height = e.window.data2;
           sink(event);
-        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
           sink(EventOf(Type::Pause));
-        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-          sink(EventOf(Type::Resume));
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+          sink(EventOf(Type::Resume));  // the engine ignores a resume that follows no pause
         }
+        // A change of focus is not a pause: the game keeps running behind other windows.
         break;
       default: break;
     }

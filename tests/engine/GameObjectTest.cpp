@@ -208,3 +208,17 @@ TEST(Application, PauseResumeAndQuitReachBehaviours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transform, LookAtTurnsForwardTowardTheTarget) {
+  test::Harness h;
+  auto* go = eng::GameObject::Create("eye");
+  go->transform()->SetPosition({1, 2, 3});
+  for (eng::Vector3 target : {eng::Vector3{1, 2, 10}, eng::Vector3{5, 2, 3}, eng::Vector3{-4, 7, 0}, eng::Vector3{1, 2, -9}}) {
+    go->transform()->LookAt(target);
+    ExpectNear(go->transform()->forward(), (target - eng::Vector3{1, 2, 3}).normalized());
+  }
+}
+
+}  // namespace

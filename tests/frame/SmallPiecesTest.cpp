@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "frame/EngineExtension.h"
 #include "frame/MicroFsm.h"
 #include "frame/WaitForTask.h"
@@ -93,6 +95,29 @@ TEST(EngineExtensionTest, ShuffleReturnsAPermutationAndLeavesTheListAlone) {
   EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
   std::sort(shuffled.begin(), shuffled.end());
   EXPECT_EQ(shuffled, list);
+}
+
+TEST(EngineExtensionTest, TriggersOfOneTypeShareTheirEntry) {
+  test::Harness h;
+  auto* trigger = eng::GameObject::CreateUI("button")->AddComponent<eng::EventTrigger>();
+  int calls = 0;
+  auto first = EngineExtension::AddTrigger(trigger, eng::EventTriggerType::PointerClick, [&](const auto&) { ++calls; });
+  auto second = EngineExtension::AddTrigger(trigger, eng::EventTriggerType::PointerClick, [&](const auto&) { ++calls; });
+  trigger->OnPointerClick({});
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(trigger->RemoveListener(eng::EventTriggerType::PointerClick, first));
+  trigger->OnPointerClick({});
+  EXPECT_EQ(calls, 3);
+  EXPECT_NE(first, second);
+}
+
+TEST(EngineExtensionTest, CanvasSizeComesFromTheNearestCanvas) {
+  test::Harness h;
+  auto* canvas = eng::GameObject::CreateUI("canvas");
+  canvas->AddComponent<eng::Canvas>();
+  auto* child = eng::GameObject::CreateUI("child", canvas->transform());
+  EXPECT_EQ(EngineExtension::GetCanvasSize(child->rectTransform()), canvas->rectTransform()->sizeDelta);
+  EXPECT_EQ(EngineExtension::GetCanvasSize(eng::GameObject::CreateUI("alone")->rectTransform()), eng::Vector2());
 }
 
 TEST(EngineExtensionTest, CallSafeSkipsAnUnsetAction) {
