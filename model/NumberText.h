@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// Numbers for labels, in one invariant form: the shortest text that reads back the same
+// value, or two decimals with thousands separators ("N2": 1,234.50).
+class NumberText {
+ public:
+  static std::string General(float value);
+  static std::string N2(double value);
+};

@@ -1,0 +1,6 @@
+#include "model/PlayerModelHooks.h"
+
+PlayerModelHooks& PlayerModelHooks::Installed() {
+  static PlayerModelHooks hooks;
+  return hooks;
+}
