@@ -1,4 +1,78 @@
 #include "data/DataManager.h"
 
-// TODO: atlases come with the data layer and the sprite bank; there is nothing to load before then.
+#include <stdexcept>
+
+#include "data/bundle/PlayerBundleJson.h"
+#include "data/define/Define.h"
+#include "data/prefs/EncryptedPlayerPrefs.h"
+#include "data/save/SaveHelper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/services/Log.h"
+#include "platform/PlatformService.h"
+
+// TODO(render issue): the engine has no sprite atlases yet and resources/ holds no "UI/Atlas";
+// the atlas map comes with them.
 void DataManager::LoadAtlasData() {}
+
+void DataManager::SavePlayerLocalData() {
+  eng::Log::Info(eng::LogCategory::System, "Save LocalData");
+  if (!_playerBundle) {
+    eng::Log::Warning(eng::LogCategory::System, "Save LocalData: no player bundle is live yet; nothing stored");
+    return;
+  }
+  SaveHelper::SaveToPlayerPrefs(platformID, *_playerBundle, true);
+}
+
+void DataManager::LoadFromLocal(std::string_view userId, std::string_view nickName) {
+  platformID = std::string(userId);
+  _playerBundle = std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew());
+  _playerBundle->PlayerGroup.m_nickName = std::string(nickName);
+}
+
+void DataManager::LoadFromCloud(std::string_view data) {
+  LoadPlayerBundle(data);
+  IsLoadedFromCloud = true;
+  CloudSynTime = DateTime::Now();
+  SavePlayerLocalData();
+}
+
+void DataManager::LoadPlayerBundle(std::string_view jsonData) {
+  std::shared_ptr<PlayerBundleV1> bundle;
+  try {
+    const PlayerBundleHeader header = PlayerBundleJson::ReadHeader(jsonData);
+    if (header.version != PlayerBundleV1::BundleVersion) {
+      throw std::runtime_error("저장된 PlayerBundle 버전이 올바르지 않다. Version : " + std::to_string(header.version));
+    }
+    bundle = std::make_shared<PlayerBundleV1>();
+    PlayerBundleJson::Read(jsonData, *bundle);
+  } catch (const std::runtime_error& error) {
+    eng::Log::Warning(eng::LogCategory::System, std::string("Player데이터 로드 실패 : ") + error.what());
+    bundle = std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew());
+  }
+  _playerBundle = std::move(bundle);
+  _playerBundle->CleanUp();
+}
+
+std::string DataManager::GetStringPlayerLocalData() const {
+  return SaveHelper::LoadJsonFromPlayerPrefs(platformID, true);
+}
+
+void DataManager::GlobalDataApply() { PlatformService::Instance().Push.UnregisterAll(); }
+
+bool DataManager::IsEmptySaveData(std::string_view platformID) {
+  return EncryptedPlayerPrefs::GetString(platformID, "").empty();
+}
+
+void DataManager::SaveGuestLogin(bool loggedIn) { EncryptedPlayerPrefs::SetBool(Define::KEY_CHECK_GUEST_LOGIN, loggedIn); }
+
+bool DataManager::IsGuestLoggedIn() { return EncryptedPlayerPrefs::GetBool(Define::KEY_CHECK_GUEST_LOGIN, false); }
+
+eng::GameObject* DataManager::FindObject(eng::GameObject* obj, std::string_view strName, bool HideFind) {
+  if (!obj || (!HideFind && !obj->activeInHierarchy())) return nullptr;
+  if (obj->name() == strName) return obj;
+  for (eng::Transform* child : obj->transform()->children()) {
+    if (eng::GameObject* found = FindObject(child->gameObject(), strName, HideFind)) return found;
+  }
+  return nullptr;
+}

@@ -11,9 +11,13 @@ std::string NumberText::N2(double value) {
   if (!std::isfinite(value)) return PrefsTextForm::Float(static_cast<float>(value));
   char digits[64];
   std::snprintf(digits, sizeof digits, "%.2f", std::fabs(value));
-  std::string text(digits);
-  const std::size_t point = text.find('.');
-  for (std::size_t i = point; i > 3; i -= 3) text.insert(i - 3, ",");
+  const std::string plain(digits);
+  const std::size_t point = plain.find('.');
+  std::string text;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (i > 0 && i < point && (point - i) % 3 == 0) text += ',';  // thousands groups
+    text += plain[i];
+  }
   const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
-  return negative ? "-" + text : text;
+  return negative ? '-' + text : text;
 }

@@ -467,7 +467,9 @@ def write_quests():
     loop_start = len(QUEST_PLAN) + 1
     for index, (kind, rarity, count, reward, amount) in enumerate(plan, start=1):
         follow = index + 1 if index < len(plan) else loop_start
-        label = QUEST_LABELS[kind] + ('' if kind != 0 or rarity == 0 else ' (rarity %s)' % rarity)
+        label = QUEST_LABELS[kind]
+        if kind == 0 and rarity:
+            label = {345: 'Catch rare fish', 6: 'Catch special fish'}.get(rarity, 'Catch rarity-%d fish' % rarity)
         rows.append([index, label, kind, rarity, count, follow, reward, amount, 0])
     write_table('tbl_quest', ['index', 'name', 'type', 'rairity', 'nRequired_Counts', 'nOpen_Quest_Index',
                               'nReward_Type', 'nReward_Amount_1', 'nReward_Amount_2'],
@@ -482,10 +484,9 @@ POPUPS = ['MyInfo_Popup', 'Popup_Ui', 'Menu_Popup', 'Setting_Popup']
 def write_pool():
     rows, index = [], 1
     for name in PAGES + POPUPS:
-        rows.append([index, 'Ui', 'Prefabs/UI/', name, 1 if name in ('Base_Ui', 'Popup_Ui') else 0, 0, 0, 0,
-                     'PoolManager_Ui'])
+        rows.append([index, 'Ui', 'Prefabs/UI/', name, 0, 0, 0, 0, 'PoolManager_Ui'])
         index += 1
-    rows.append([index, 'Effect', 'Prefabs/Effect/', 'DamageText', 10, 1, 30, 1, 'PoolManager_Effect'])
+    rows.append([index, 'Effect', 'Prefabs/Effect/', 'DamageText', 5, 1, 30, 1, 'PoolManager_Effect'])
     write_table('tbl_pool', ['index', 'category', 'path', 'template_Name', 'preloadAmount', 'limitInstances',
                              'limitAmount', 'limitFIFO', 'parentName'],
                 ['int', 'text', 'text', 'text', 'int', 'bool', 'int', 'bool', 'text'], rows)

@@ -29,7 +29,6 @@ class DateTime {
 
   std::int64_t Ticks() const { return ticks_; }
   Kind kind() const { return kind_; }
-  bool IsZero() const { return ticks_ == 0; }
   DateTime AddSeconds(double seconds) const;
   double SecondsSince(const DateTime& earlier) const;
 

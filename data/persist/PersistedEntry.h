@@ -29,7 +29,6 @@ class PersistedEntry {
   EntryStore store() const { return store_; }
   EntryType type() const { return type_; }
   const EntryDefault& byDefault() const { return default_; }
-  bool IsPerItem() const { return static_cast<bool>(keys_); }
   const PersistedEntry* EndTime() const { return endTime_.get(); }
 
   // 1 for a single entry; the key list's length for a per-item one.

@@ -23,9 +23,15 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 std::string PrefsTextForm::Float(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // The general form with up to 7 significant digits, exponent form for very small or
+  // large values ("1E+15"), in the "C" locale.
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  return std::string(text, end);
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7).ptr;
+  std::string form(text, end);
+  for (char& c : form) {
+    if (c == 'e') c = 'E';
+  }
+  return form;
 }
 
 std::optional<int> PrefsTextForm::ParseInt(std::string_view text) { return TableCellParser::ToInt32(text); }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// Text forms of the typed store values: decimal integers, floats in their shortest
-// round-trip form ("C" locale), bools as "True" or "False". Readers accept white space
+// Text forms of the typed store values: decimal integers, floats in the general form of
+// up to 7 significant digits ("C" locale), bools as "True" or "False". Readers accept white space
 // around numbers, a sign, either exponent letter and bools in any letter case.
 class PrefsTextForm {
  public:

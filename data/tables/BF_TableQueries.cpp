@@ -109,8 +109,9 @@ void BF_Table::FishScale(const tbl_fishInfo& _pFishTemplate, eng::Transform& _Fi
 eng::GameObject* BF_Table::CreateFishObj(std::uint16_t _FishID, bool _isSpecialFish) const {
   tbl_fishInfo fish = GetTblFishInfo(_FishID);
   if (fish.fishID == 0) fish = GetTblFishInfo(kFallbackFishId);
-  // TODO(fishing issue): swim clips and the normal or special shader; the clip player
-  // and ZRShaderManager do not exist yet, so the special flag has nothing to change.
+  // TODO(fishing issue): the swim clips and the normal or special shader and textures come
+  // with the fish models: ZRShaderManager cannot hand out shaders yet, and the fish
+  // templates and clips are not authored, so the special flag has nothing to change.
   static_cast<void>(_isSpecialFish);
   eng::GameObject* model = eng::Instantiate("Fish_New/" + fish.szResourcePath);
   if (model) FishScale(fish, *model->transform());

@@ -21,7 +21,6 @@ class TableMap {
     entries_.emplace_back(key, std::move(row));
     return true;
   }
-  bool ContainsKey(int key) const { return index_.count(key) != 0; }
   const Row* Find(int key) const {
     auto it = index_.find(key);
     return it == index_.end() ? nullptr : &entries_[it->second].second;

@@ -6,7 +6,7 @@
 #include "data/bundle/PlayerBundleJson.h"
 #include "data/define/Define.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
-#include "data/save/DataManager.h"
+#include "data/DataManager.h"
 #include "data/save/SaveHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"

@@ -131,6 +131,10 @@ TEST_F(StoreTest, UnparsableValuesReadAsTheDefault) {
   SecurityPlayerPrefs::SetString("empty", "");
   EXPECT_EQ(SecurityPlayerPrefs::GetString("empty", "fallback"), "fallback");
   EXPECT_EQ(SecurityPlayerPrefs::GetSecurityValue("empty"), "");
+  SecurityPlayerPrefs::SetFloat("large", 1e15f);
+  EXPECT_EQ(SecurityPlayerPrefs::GetSecurityValue("large"), "1E+15");
+  SecurityPlayerPrefs::SetFloat("third", 1.0f / 3);
+  EXPECT_EQ(SecurityPlayerPrefs::GetSecurityValue("third"), "0.3333333");
   SecurityPlayerPrefs::SetString("spaced", " 12 ");
   EXPECT_EQ(SecurityPlayerPrefs::GetInt("spaced", 0), 12);
 }
