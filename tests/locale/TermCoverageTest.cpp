@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "LocalizationFixture.h"
+#include "data/tables/BF_Table.h"
+#include "engine/services/Resources.h"
 #include "frame/eTextCategory.h"
 
 namespace {
@@ -119,6 +121,44 @@ class TermCoverageTest : public LocalizationFixture {
 TEST_F(TermCoverageTest, EveryNamedKeyIsInAllSixteenLanguages) {
   ASSERT_EQ(table().languages().size(), 16u);
   for (const std::string& term : NamedTerms()) ExpectWrittenInEveryLanguage(term, "named by the screens");
+}
+
+// Names and quest texts are asked for by the ids of the shipped tables.
+TEST_F(TermCoverageTest, EveryRowOfTheShippedTablesHasItsTexts) {
+  BF_Table tables([](const std::string& name) { return eng::Resources::LoadText(name); });
+  tables.Init();
+  ASSERT_TRUE(tables.IsTableComplete());
+  auto id = [](auto number) { return std::to_string(number); };
+  for (const auto& [key, fish] : tables.GetTblFishInfo())
+    ExpectWrittenInEveryLanguage("tbl_fishInfo/tbl_fishInfo_" + id(fish.fishID), "tbl_fishInfo");
+  for (const auto& [key, item] : tables.GetTblItem()) {
+    ExpectWrittenInEveryLanguage("tbl_item/tbl_item_" + id(item.index), "tbl_item");
+    ExpectWrittenInEveryLanguage("tbl_item/tbl_item_name_" + id(item.index), "tbl_item");
+  }
+  for (const auto& [key, quest] : tables.GetTblQuest())
+    ExpectWrittenInEveryLanguage("tbl_quest/tbl_quest_" + id(quest.index), "tbl_quest");
+  for (const auto& [key, map] : tables.GetTblMap())
+    ExpectWrittenInEveryLanguage("tbl_map/tbl_map_Name_" + id(map.index), "tbl_map");
+  for (const auto& [key, tank] : tables.GetTblAquarium())
+    ExpectWrittenInEveryLanguage("Aquarium/Aquarium_Name_" + id(tank.index), "tbl_aquarium");
+  EXPECT_EQ(tables.GetTblMap().size(), 13u);
+  EXPECT_EQ(tables.GetTblAquarium().size(), 7u);
+}
+
+TEST_F(TermCoverageTest, EnglishNamesMatchTheTableLabels) {
+  BF_Table tables([](const std::string& name) { return eng::Resources::LoadText(name); });
+  tables.Init();
+  const int english = table().LanguageIndex("English");
+  auto englishOf = [&](const std::string& term) {
+    const std::vector<std::string>* texts = table().Find(term);
+    return texts ? (*texts)[static_cast<std::size_t>(english)] : std::string("(missing)");
+  };
+  for (const auto& [key, fish] : tables.GetTblFishInfo())
+    EXPECT_EQ(englishOf("tbl_fishInfo/tbl_fishInfo_" + std::to_string(fish.fishID)), fish.name);
+  for (const auto& [key, item] : tables.GetTblItem())
+    EXPECT_EQ(englishOf("tbl_item/tbl_item_" + std::to_string(item.index)), item.name);
+  for (const auto& [key, map] : tables.GetTblMap())
+    EXPECT_EQ(englishOf("tbl_map/tbl_map_Name_" + std::to_string(map.index)), map.name);
 }
 
 TEST_F(TermCoverageTest, EveryLiteralKeyTheCodeAsksForIsInAllSixteenLanguages) {
