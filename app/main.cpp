@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "engine/core/Engine.h"
+#include "DesktopDevice.h"
 #include "GameRunner.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (cl->seed) eng::Random::InitState(*cl->seed);
+  InstallDesktopDevice(cl->offline);
   eng::Log::Info(eng::LogCategory::System, "Tarnwick starts");
 
   // The first scene is empty until the game's scenes are registered.

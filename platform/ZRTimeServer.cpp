@@ -1,6 +1,30 @@
 #include "platform/ZRTimeServer.h"
 
+#include <cctype>
+
+#include "data/define/DefineSettings.h"
+#include "engine/device/Device.h"
+#include "engine/net/HttpFetch.h"
 #include "platform/UnbiasedTime.h"
+
+namespace {
+
+std::string PercentEncode(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 int32_t ZRTimeServer::m_isGetTimeServer = 0;
 eng::TimePoint ZRTimeServer::m_TimeServerDateTime{};
@@ -8,6 +32,7 @@ eng::TimePoint ZRTimeServer::m_PrevDateTime{};
 double ZRTimeServer::DeltaTimeCheack = 0;
 uint16_t ZRTimeServer::ZRDeltatime = 0;
 std::string ZRTimeServer::txt;
+std::string ZRTimeServer::storeWebHost = TARNWICK_STORE_WEB_HOST;
 bool ZRTimeServer::initialised_ = false;
 
 void ZRTimeServer::EnsureInitialised() {
@@ -41,7 +66,13 @@ eng::TimePoint ZRTimeServer::GetTimeServer() {
   return UnbiasedTime::Instance().Now();
 }
 
-std::string ZRTimeServer::GetMarketVersion(const std::string& /*packageName*/) { return {}; }
+std::string ZRTimeServer::GetMarketVersion(const std::string& packageName) {
+  if (storeWebHost.empty() || !eng::Device::Reachability().IsReachable()) return {};
+  auto page = eng::HttpFetch::Get("https://" + storeWebHost + "/store/apps/details?id=" + PercentEncode(packageName),
+                                  std::chrono::seconds(10));
+  if (page) txt = *page;
+  return {};
+}
 
 void ZRTimeServer::ResetForTests() {
   initialised_ = false;

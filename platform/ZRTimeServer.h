@@ -16,8 +16,10 @@ class ZRTimeServer {
   // isNegative: prev − now (what remains); otherwise now − prev (how long ago).
   static TimeSpan GetDeltaTime(eng::TimePoint prevDateTime, bool isNegative);
   static eng::TimePoint GetTimeServer();
-  // Always the empty text; nothing in the game reads a store page.
+  // Fetches the product's store page into `txt` (when online and a store host is set) and
+  // returns the empty text, as it always has; nothing in the game calls it.
   static std::string GetMarketVersion(const std::string& packageName);
+  static std::string storeWebHost;  // the store's web host; empty leaves the page unfetched
 
   static int32_t m_isGetTimeServer;
   static eng::TimePoint m_TimeServerDateTime;

@@ -3,6 +3,7 @@
 
 #include "data/bundle/DeviceGroupBundle.h"
 #include "data/bundle/PlayerBundleV1.h"
+#include "frame/Vibrator.h"
 
 // The settings screen's view of the bundle's device group; it persists nothing itself.
 class DeviceViewModel {
@@ -12,8 +13,11 @@ class DeviceViewModel {
       : _deviceGroup(bundle, &bundle->DeviceGroup) {}
 
   bool IsEnableVibrator() const { return _deviceGroup->isVibrator; }
-  // TODO(frame issue): also switch the vibration service once it exists.
-  void IsEnableVibrator(bool value) { _deviceGroup->isVibrator = value; }
+  // Also switches the vibration service.
+  void IsEnableVibrator(bool value) {
+    _deviceGroup->isVibrator = value;
+    BaseFrame::Vibrator::IsActive(value);
+  }
   ::LengthUnit LengthUnit() const { return _deviceGroup->lengthUnit; }
   void LengthUnit(::LengthUnit unit) { _deviceGroup->lengthUnit = unit; }
   ::WeightUnit WeightUnit() const { return _deviceGroup->weightUnit; }

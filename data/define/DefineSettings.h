@@ -36,3 +36,6 @@
 #ifndef TARNWICK_LEADERBOARD_MULTI
 #define TARNWICK_LEADERBOARD_MULTI "leaderboard_multi_ranking"
 #endif
+#ifndef TARNWICK_STORE_WEB_HOST
+#define TARNWICK_STORE_WEB_HOST ""
+#endif

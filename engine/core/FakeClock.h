@@ -8,7 +8,7 @@ namespace eng {
 // A clock that only moves when told to.
 class FakeClock final : public IClock {
  public:
-  explicit FakeClock(TimePoint utc = TimePoint(std::chrono::seconds(1798675200)),  // 2027-01-01
+  explicit FakeClock(TimePoint utc = TimePoint(std::chrono::seconds(1798675200)),  // 2026-12-31T00:00Z
                      std::chrono::seconds utcOffset = std::chrono::hours(9))
       : utc_(utc), offset_(utcOffset) {}
 

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "TableFixture.h"
+#include "data/bundle/DeviceViewModel.h"
 #include "data/bundle/PlayerBundleJson.h"
 #include "data/bundle/PlayerBundleV1.h"
+#include "engine/device/Device.h"
+#include "engine/device/FakeVibrator.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "support/Harness.h"
@@ -243,6 +246,28 @@ TEST(PlayerBundleJsonForm, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) 
   std::string text;
   ASSERT_NO_THROW(text = PlayerBundleJson::ToText(bundle));
   EXPECT_NE(text.find("\"m_nickName\":\"Mi\xEF\xBF\xBDna\""), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceViewModel, WritesTheBundlesDeviceGroupAndSwitchesVibration) {
+  test::Harness harness;
+  auto vibrator = std::make_shared<eng::FakeVibrator>();
+  eng::Device::SetVibrator(vibrator);
+  auto bundle = std::make_shared<PlayerBundleV1>(BF_Table([](const std::string&) { return std::nullopt; }));
+  DeviceViewModel device(bundle);
+  device.IsEnableVibrator(false);
+  EXPECT_FALSE(bundle->DeviceGroup.isVibrator);
+  EXPECT_FALSE(BaseFrame::Vibrator::IsActive());
+  device.IsEnableVibrator(true);
+  EXPECT_TRUE(device.IsEnableVibrator());
+  EXPECT_TRUE(BaseFrame::Vibrator::IsActive());
+  EXPECT_EQ(vibrator->calls.size(), 2u);  // off cancels, on gives one sample
+  device.LengthUnit(LengthUnit::yd);
+  EXPECT_EQ(bundle->DeviceGroup.lengthUnit, LengthUnit::yd);
+  eng::Device::Reset();
 }
 
 }  // namespace

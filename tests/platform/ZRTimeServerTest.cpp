@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Device.h"
+#include "engine/device/FakeReachability.h"
 #include "platform/UnbiasedTime.h"
 #include "platform/ZRTimeServer.h"
 #include "support/FakeNtpServer.h"
@@ -61,7 +63,19 @@ TEST_F(ClockTest, GetTimeServerMarksTheClockAsRead) {
   EXPECT_EQ(ZRTimeServer::m_isGetTimeServer, 0);
   EXPECT_EQ(ZRTimeServer::GetTimeServer(), UnbiasedTime::Instance().Now());
   EXPECT_EQ(ZRTimeServer::m_isGetTimeServer, 1);
-  EXPECT_EQ(ZRTimeServer::GetMarketVersion("any.package"), "");
+}
+
+TEST_F(ClockTest, MarketVersionIsAlwaysTheEmptyText) {
+  auto reachability = std::make_shared<eng::FakeReachability>();
+  eng::Device::SetReachability(reachability);
+  ZRTimeServer::storeWebHost = "127.0.0.1:1";  // nothing listens there
+  for (bool online : {false, true}) {
+    reachability->reachable = online;
+    EXPECT_EQ(ZRTimeServer::GetMarketVersion("any.package&x=1"), "");
+  }
+  EXPECT_EQ(ZRTimeServer::txt, "");
+  ZRTimeServer::storeWebHost.clear();
+  eng::Device::Reset();
 }
 
 TEST_F(ClockTest, NoNetworkLeavesTheOffsetEmptyAndTimersCounting) {
