@@ -4,7 +4,6 @@
 
 #include "engine/services/Log.h"
 #include "model/PlayerModelHooks.h"
-#include "model/SecureEntry.h"
 
 namespace {
 
@@ -67,27 +66,15 @@ void PlayerBuffs::LoadSpecialBuffAll() {
   Keys().m_szSpecialBuffNowDate = LoadSpecialBuffNowDate();
 }
 
-void PlayerBuffs::SaveIsSpecialBuff() { SecureEntry::SaveBool(Keys().m_szSaveIsSpecialBuff, Player().m_isSpecialBuff); }
-void PlayerBuffs::SaveSpecialBuffType() {
-  SecureEntry::SaveInt(Keys().m_szSaveSpecialBuffType, static_cast<int>(Player().m_SpecialBuffType));
-}
-void PlayerBuffs::SaveSpecialBuffTime() {
-  SecureEntry::SaveInt(Keys().m_szSaveSpecialBuffTime, Player().m_wSpecialBuffTime);
-}
-void PlayerBuffs::SaveSpecialFishAppearanceCount() {
-  SecureEntry::SaveInt(Keys().m_szSaveSpecialFishAppearanceCount, Player().m_SpecialFishAppearanceCount);
-}
-void PlayerBuffs::SaveSpecialBuffNowDate() {
-  SecureEntry::SaveText(Keys().m_szSaveSpecialBuffNowDate, Keys().m_szSpecialBuffNowDate);
-}
-
-bool PlayerBuffs::LoadIsSpecialBuff() const {
-  return SecureEntry::LoadBool(Keys().m_szSaveIsSpecialBuff, Player().m_isSpecialBuff);
-}
+void PlayerBuffs::SaveIsSpecialBuff() { Save(ePlayerEntry::IsSpecialBuff); }
+void PlayerBuffs::SaveSpecialBuffType() { Save(ePlayerEntry::SpecialBuffType); }
+void PlayerBuffs::SaveSpecialBuffTime() { Save(ePlayerEntry::SpecialBuffTime); }
+void PlayerBuffs::SaveSpecialFishAppearanceCount() { Save(ePlayerEntry::SpecialFishAppearanceCount); }
+void PlayerBuffs::SaveSpecialBuffNowDate() { Save(ePlayerEntry::SpecialBuffNowDate); }
+bool PlayerBuffs::LoadIsSpecialBuff() const { return Read<bool>(ePlayerEntry::IsSpecialBuff); }
 
 SpecialBuff PlayerBuffs::LoadSpecialBuffType() const {
-  const int current = static_cast<int>(Player().m_SpecialBuffType);
-  const int stored = SecureEntry::LoadInt(Keys().m_szSaveSpecialBuffType, current);
+  const int stored = Read<int>(ePlayerEntry::SpecialBuffType);
   if (stored >= static_cast<int>(SpecialBuff::FreeNeedle) && stored <= static_cast<int>(SpecialBuff::Max)) {
     return static_cast<SpecialBuff>(stored);
   }
@@ -96,113 +83,86 @@ SpecialBuff PlayerBuffs::LoadSpecialBuffType() const {
   return Player().m_SpecialBuffType;
 }
 
-std::uint16_t PlayerBuffs::LoadSpecialBuffTime() const {
-  return SecureEntry::LoadUShort(Keys().m_szSaveSpecialBuffTime, Player().m_wSpecialBuffTime);
-}
-int PlayerBuffs::LoadSpecialFishAppearanceCount() const {
-  return SecureEntry::LoadInt(Keys().m_szSaveSpecialFishAppearanceCount, Player().m_SpecialFishAppearanceCount);
-}
-std::string PlayerBuffs::LoadSpecialBuffNowDate() const {
-  return SecureEntry::LoadText(Keys().m_szSaveSpecialBuffNowDate, Keys().m_szSpecialBuffNowDate);
-}
+std::uint16_t PlayerBuffs::LoadSpecialBuffTime() const { return Read<std::uint16_t>(ePlayerEntry::SpecialBuffTime); }
+int PlayerBuffs::LoadSpecialFishAppearanceCount() const { return Read<int>(ePlayerEntry::SpecialFishAppearanceCount); }
+std::string PlayerBuffs::LoadSpecialBuffNowDate() const { return Read<std::string>(ePlayerEntry::SpecialBuffNowDate); }
 
 void PlayerBuffs::SetLureEffect(bool value) {
   System().m_wLureEffect = value;
   SaveLureEffect();
 }
-void PlayerBuffs::SaveLureEffect() { SecureEntry::SaveBool(Keys().m_szLureEffect, System().m_wLureEffect); }
-bool PlayerBuffs::LoadLureEffect() const { return SecureEntry::LoadBool(Keys().m_szLureEffect, System().m_wLureEffect); }
-void PlayerBuffs::SaveLureEffectTimeStamp() {
-  core_.SaveTimer(Keys().m_szLureEffectTime, System().m_wLureEffectTime, EndTimes().m_wLureEffectEndTimestamp);
-}
+void PlayerBuffs::SaveLureEffect() { Save(ePlayerEntry::LureEffect); }
+bool PlayerBuffs::LoadLureEffect() const { return Read<bool>(ePlayerEntry::LureEffect); }
+void PlayerBuffs::SaveLureEffectTimeStamp() { Save(ePlayerEntry::LureEffectTime); }
 std::uint16_t PlayerBuffs::LoadLureEffectTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szLureEffectTime, System().m_wLureEffectTime, EndTimes().m_wLureEffectEndTimestamp));
+  LoadEndTime(ePlayerEntry::LureEffectTime);
+  return Read<std::uint16_t>(ePlayerEntry::LureEffectTime);
 }
 
 void PlayerBuffs::SetTurtleEffect(bool value) {
   System().m_wTurtleEffect = value;
   SaveTurtleEffect();
 }
-void PlayerBuffs::SaveTurtleEffect() { SecureEntry::SaveBool(Keys().m_szTurtleEffect, System().m_wTurtleEffect); }
-bool PlayerBuffs::LoadTurtleEffect() const {
-  return SecureEntry::LoadBool(Keys().m_szTurtleEffect, System().m_wTurtleEffect);
-}
-void PlayerBuffs::SaveTurtleEffectTimeStamp() {
-  core_.SaveTimer(Keys().m_szTurtleEffectTime, System().m_wTurtleEffectTime, EndTimes().m_wTurtleEffectEndTimestamp);
-}
+void PlayerBuffs::SaveTurtleEffect() { Save(ePlayerEntry::TurtleEffect); }
+bool PlayerBuffs::LoadTurtleEffect() const { return Read<bool>(ePlayerEntry::TurtleEffect); }
+void PlayerBuffs::SaveTurtleEffectTimeStamp() { Save(ePlayerEntry::TurtleEffectTime); }
 std::uint16_t PlayerBuffs::LoadTurtleEffectTime() {
-  return static_cast<std::uint16_t>(core_.LoadTimer(Keys().m_szTurtleEffectTime, System().m_wTurtleEffectTime,
-                                                    EndTimes().m_wTurtleEffectEndTimestamp));
+  LoadEndTime(ePlayerEntry::TurtleEffectTime);
+  return Read<std::uint16_t>(ePlayerEntry::TurtleEffectTime);
 }
 
 void PlayerBuffs::SetFlagAdBoat(bool value) {
   System().m_wflagAdBoat = value;
   SaveFlagAdBoat();
 }
-void PlayerBuffs::SaveFlagAdBoat() { SecureEntry::SaveBool(Keys().m_szFlagAdBoat, System().m_wflagAdBoat); }
-bool PlayerBuffs::LoadFlagAdBoat() const { return SecureEntry::LoadBool(Keys().m_szFlagAdBoat, System().m_wflagAdBoat); }
-void PlayerBuffs::SaveAdBoatTime() {
-  core_.SaveTimer(Keys().m_szAdBoatTime, System().m_wAdBoatTime, EndTimes().m_wAdBoatEndTimestamp);
-}
+void PlayerBuffs::SaveFlagAdBoat() { Save(ePlayerEntry::FlagAdBoat); }
+bool PlayerBuffs::LoadFlagAdBoat() const { return Read<bool>(ePlayerEntry::FlagAdBoat); }
+void PlayerBuffs::SaveAdBoatTime() { Save(ePlayerEntry::AdBoatTime); }
 std::uint16_t PlayerBuffs::LoadAdBoatTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szAdBoatTime, System().m_wAdBoatTime, EndTimes().m_wAdBoatEndTimestamp));
+  LoadEndTime(ePlayerEntry::AdBoatTime);
+  return Read<std::uint16_t>(ePlayerEntry::AdBoatTime);
 }
 
-void PlayerBuffs::SaveFlagAdTurtle() { SecureEntry::SaveBool(Keys().m_szFlagAdTurtle, System().m_wflagAdTurtle); }
-bool PlayerBuffs::LoadFlagAdTurtle() const {
-  return SecureEntry::LoadBool(Keys().m_szFlagAdTurtle, System().m_wflagAdTurtle);
-}
-void PlayerBuffs::SaveAdTurtleTime() {
-  core_.SaveTimer(Keys().m_szAdTurtleTime, System().m_wAdTurtleTime, EndTimes().m_wAdTurtleEndTimestamp);
-}
+void PlayerBuffs::SaveFlagAdTurtle() { Save(ePlayerEntry::FlagAdTurtle); }
+bool PlayerBuffs::LoadFlagAdTurtle() const { return Read<bool>(ePlayerEntry::FlagAdTurtle); }
+void PlayerBuffs::SaveAdTurtleTime() { Save(ePlayerEntry::AdTurtleTime); }
 std::uint16_t PlayerBuffs::LoadAdTurtleTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szAdTurtleTime, System().m_wAdTurtleTime, EndTimes().m_wAdTurtleEndTimestamp));
+  LoadEndTime(ePlayerEntry::AdTurtleTime);
+  return Read<std::uint16_t>(ePlayerEntry::AdTurtleTime);
 }
 
 void PlayerBuffs::SetFlagOpenSecret(bool value) {
   System().m_flagOpenSecret = value;
   SaveFlagOpenSecret();
 }
-void PlayerBuffs::SaveFlagOpenSecret() { SecureEntry::SaveBool(Keys().m_szOpenScret, System().m_flagOpenSecret); }
-bool PlayerBuffs::LoadFlagOpenSecret() const {
-  return SecureEntry::LoadBool(Keys().m_szOpenScret, System().m_flagOpenSecret);
-}
+void PlayerBuffs::SaveFlagOpenSecret() { Save(ePlayerEntry::FlagOpenSecret); }
+bool PlayerBuffs::LoadFlagOpenSecret() const { return Read<bool>(ePlayerEntry::FlagOpenSecret); }
 void PlayerBuffs::SetSecretOpenEndTimestamp(const DateTime& dateTime) {
   EndTimes().m_wSecretOpenEndTimestamp = dateTime;
   SaveSecretOpenEndTimestamp();
 }
 void PlayerBuffs::SaveSecretOpenEndTimestamp() {
-  core_.WriteTimestamp(Keys().m_szSecretOpenTime + "EndTime", EndTimes().m_wSecretOpenEndTimestamp);
+  PersistedEntries::Get(ePlayerEntry::SecretOpenTime).EndTime()->Save(Bundle());
 }
-void PlayerBuffs::SaveSecretOpenTime() {
-  core_.SaveTimer(Keys().m_szSecretOpenTime, System().m_wSecretOpenTime, EndTimes().m_wSecretOpenEndTimestamp);
-}
+void PlayerBuffs::SaveSecretOpenTime() { Save(ePlayerEntry::SecretOpenTime); }
 std::uint16_t PlayerBuffs::LoadSecretOpenTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szSecretOpenTime, System().m_wSecretOpenTime, EndTimes().m_wSecretOpenEndTimestamp));
+  LoadEndTime(ePlayerEntry::SecretOpenTime);
+  return Read<std::uint16_t>(ePlayerEntry::SecretOpenTime);
 }
-void PlayerBuffs::SaveSecretOpenCount() {
-  SecureEntry::SaveInt(Keys().m_szSaveSecretOpenCount, GameInfo().SecretOpenCount);
-}
-std::uint16_t PlayerBuffs::LoadSecretOpenCount() const {
-  return SecureEntry::LoadUShort(Keys().m_szSaveSecretOpenCount, GameInfo().SecretOpenCount);
-}
+void PlayerBuffs::SaveSecretOpenCount() { Save(ePlayerEntry::SecretOpenCount); }
+std::uint16_t PlayerBuffs::LoadSecretOpenCount() const { return Read<std::uint16_t>(ePlayerEntry::SecretOpenCount); }
 
 void PlayerBuffs::SaveMultiBuff() {
-  SecureEntry::SaveBool(Keys().m_szSaveMultiBuff1, Bundle().MultiGroup.m_flagMultiBuff1);
-  SecureEntry::SaveBool(Keys().m_szSaveMultiBuff2, Bundle().MultiGroup.m_flagMultiBuff2);
+  Save(ePlayerEntry::MultiBuff1);
+  Save(ePlayerEntry::MultiBuff2);
 }
 void PlayerBuffs::LoadMultiBuff() {
-  MultiGroupBundle& multi = Bundle().MultiGroup;
-  multi.m_flagMultiBuff1 = SecureEntry::LoadBool(Keys().m_szSaveMultiBuff1, multi.m_flagMultiBuff1);
-  multi.m_flagMultiBuff2 = SecureEntry::LoadBool(Keys().m_szSaveMultiBuff2, multi.m_flagMultiBuff2);
+  Load(ePlayerEntry::MultiBuff1);
+  Load(ePlayerEntry::MultiBuff2);
 }
-void PlayerBuffs::SaveAquaWave() { SecureEntry::SaveFlag01(Keys().m_szSaveAquaWave, Bundle().AquaGroup.m_flagAquaWave); }
+void PlayerBuffs::SaveAquaWave() { Save(ePlayerEntry::AquaWave); }
 bool PlayerBuffs::LoadAquaWave() {
-  Bundle().AquaGroup.m_flagAquaWave = SecureEntry::LoadFlag01(Keys().m_szSaveAquaWave, false);
+  Load(ePlayerEntry::AquaWave);
   return Bundle().AquaGroup.m_flagAquaWave;
 }
 

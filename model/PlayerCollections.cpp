@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "model/PlayerModelHooks.h"
 #include "model/RankBadgeView.h"
-#include "model/SecureEntry.h"
+#include "data/prefs/SecurityPlayerPrefs.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<T>& Present(std::optional<std::vector<T>>& values, std::size_t index
 }  // namespace
 
 std::size_t PlayerCollections::Fish(int wFishID) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szSaveFishCount, wFishID, 1, "fish id");
+  const std::size_t i = Position(ePlayerEntry::FishCount, wFishID, 1, "fish id");
   FishBookGroupBundle& book = Book();
   Present(book.m_wFishCount, i, "fish count");
   Present(book.m_wFishBookCount, i, "fish grade");
@@ -49,7 +49,7 @@ std::size_t PlayerCollections::Fish(int wFishID) const {
 }
 
 std::size_t PlayerCollections::Map(int wMapID) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szSaveMapWorkmanship, wMapID, 1, "map id");
+  const std::size_t i = Position(ePlayerEntry::MapWorkmanship, wMapID, 1, "map id");
   if (i >= Bundle().MapInfoGroup.m_wMapWorkmanship.size()) {
     throw std::out_of_range("map id " + std::to_string(wMapID) + " is beyond the map scores");
   }
@@ -74,44 +74,40 @@ void PlayerCollections::SaveFishCount(int wFishID, bool isFishCount) {
       if (auto& report = core_.Hooks().reportFirstCatchAchievement) report(wFishID);
     }
   }
-  SecureEntry::SaveInt(Keys().m_szSaveFishCount[i], counts[i]);
+  Save(ePlayerEntry::FishCount, i);
 }
 
 int PlayerCollections::LoadFishCount(int wFishID) const {
   const std::size_t i = Fish(wFishID);
-  return static_cast<std::uint16_t>(SecureEntry::LoadInt(Keys().m_szSaveFishCount[i], (*Book().m_wFishCount)[i]));
+  return Read<std::uint16_t>(ePlayerEntry::FishCount, i);
 }
 
 int PlayerCollections::LoadFishBookCount(int wFishBookID) const {
   const std::size_t i = Fish(wFishBookID);
-  return static_cast<std::uint16_t>(
-      SecureEntry::LoadInt(Keys().m_szSaveFishBookCount[i], (*Book().m_wFishBookCount)[i]));
+  return Read<std::uint16_t>(ePlayerEntry::FishBookCount, i);
 }
 
 void PlayerCollections::SaveFishBookCount(int wFishBookID) {
   const std::size_t i = Fish(wFishBookID);
-  SecureEntry::SaveInt(Keys().m_szSaveFishBookCount[i], (*Book().m_wFishBookCount)[i]);
+  Save(ePlayerEntry::FishBookCount, i);
 }
 
 void PlayerCollections::KeepStoredRecord(std::size_t fish) {
-  FishBookGroupBundle& book = Book();
-  const SaveDataGroupBundle& keys = Keys();
-  (*book.m_fFishBestLength)[fish] = SecureEntry::LoadFloat(keys.m_szSaveFishBestLength[fish], (*book.m_fFishBestLength)[fish]);
-  (*book.m_wFishRankingPoint)[fish] =
-      SecureEntry::LoadUShort(keys.m_szSaveFishRankingPoint[fish], (*book.m_wFishRankingPoint)[fish]);
-  auto& date = (*book.m_szFishDate)[fish];
-  std::string text = SecureEntry::LoadText(keys.m_szSaveFishDate[fish], date.value_or(""));
+  Load(ePlayerEntry::FishBestLength, fish);
+  Load(ePlayerEntry::FishRankingPoint, fish);
+  auto& date = (*Book().m_szFishDate)[fish];
+  std::string text = Read<std::string>(ePlayerEntry::FishDate, fish);
   if (date || !text.empty()) date = std::move(text);  // a fish never caught keeps no date
-  (*book.m_wFishMoney)[fish] = SecureEntry::LoadUShort(keys.m_szSaveFishMoney[fish], (*book.m_wFishMoney)[fish]);
+  Load(ePlayerEntry::FishMoney, fish);
 }
 
 void PlayerCollections::SaveFishData(int wFishID) {
   const std::size_t i = Fish(wFishID);
   FishBookGroupBundle& book = Book();
-  const SaveDataGroupBundle& keys = Keys();
   float& length = (*book.m_fFishBestLength)[i];
   if ((*book.m_wFishCount)[i] > 0 || (*book.m_wFishBookCount)[i] > 0) {
-    const float stored = SecureEntry::LoadFloat(keys.m_szSaveFishBestLength[i], kNoRecord);
+    const std::string key = PersistedEntries::Get(ePlayerEntry::FishBestLength).Key(Bundle(), i);
+    const float stored = SecurityPlayerPrefs::GetFloat(key, kNoRecord);
     const bool hasRecord = stored >= 0;
     if (hasRecord && !(length > stored)) {
       KeepStoredRecord(i);
@@ -122,15 +118,15 @@ void PlayerCollections::SaveFishData(int wFishID) {
     (*book.m_wFishRankingPoint)[i] = 0;
     (*book.m_szFishDate)[i] = std::string();
   }
-  SecureEntry::SaveFloat(keys.m_szSaveFishBestLength[i], length);
-  SecureEntry::SaveInt(keys.m_szSaveFishRankingPoint[i], (*book.m_wFishRankingPoint)[i]);
-  SecureEntry::SaveText(keys.m_szSaveFishDate[i], (*book.m_szFishDate)[i].value_or(""));
-  SecureEntry::SaveInt(keys.m_szSaveFishMoney[i], (*book.m_wFishMoney)[i]);
+  Save(ePlayerEntry::FishBestLength, i);
+  Save(ePlayerEntry::FishRankingPoint, i);
+  Save(ePlayerEntry::FishDate, i);
+  Save(ePlayerEntry::FishMoney, i);
 }
 
 int PlayerCollections::FishInBook() const {
   const FishBookGroupBundle& book = Book();
-  std::size_t count = Keys().m_szSaveFishCount.size();
+  std::size_t count = PersistedEntries::Get(ePlayerEntry::FishCount).Count(Bundle());
   auto bound = [&count](const auto& values) { count = std::min(count, values ? values->size() : 0); };
   bound(book.m_wFishCount);
   bound(book.m_wFishBookCount);
@@ -157,18 +153,21 @@ void PlayerCollections::LoadFishCounts() {
 
 void PlayerCollections::LoadTreasures() {
   TreasureBookGroupBundle& treasure = Treasure();
-  const SaveDataGroupBundle& keys = Keys();
-  for (std::size_t p = 0; p < keys.m_szTreasureBuff.size() && p < treasure.m_wTreasureBuff.size(); ++p) {
+  const std::size_t buffs = PersistedEntries::Get(ePlayerEntry::TreasureBuff).Count(Bundle());
+  for (std::size_t p = 0; p < buffs && p < treasure.m_wTreasureBuff.size(); ++p) {
     treasure.m_wTreasureBuff[p] = LoadTreasureBuff(static_cast<int>(p));
   }
-  for (std::size_t p = 0; p < keys.m_szRewardTreasureNum.size() && p < treasure.m_wRewardTreasureNum.size(); ++p) {
+  const std::size_t rewards = PersistedEntries::Get(ePlayerEntry::RewardTreasureNum).Count(Bundle());
+  for (std::size_t p = 0; p < rewards && p < treasure.m_wRewardTreasureNum.size(); ++p) {
     treasure.m_wRewardTreasureNum[p] = LoadRewardTreasureNum(static_cast<int>(p));
   }
   std::size_t positions = std::min({static_cast<std::size_t>(std::max(core_.Tables().m_treasureAmount, 0)),
-                                    keys.m_szTreasureCount.size(), keys.m_szTreasureFirstGet.size()});
+                                    PersistedEntries::Get(ePlayerEntry::TreasureBookCount).Count(Bundle()),
+                                    PersistedEntries::Get(ePlayerEntry::TreasureFirstGet).Count(Bundle())});
   if (!treasure.m_wTreasureCount || !treasure.m_wTreasureFirstGet) positions = 0;
-  positions = std::min({positions, positions ? treasure.m_wTreasureCount->size() : 0,
-                        positions ? treasure.m_wTreasureFirstGet->size() : 0});
+  if (positions) {
+    positions = std::min({positions, treasure.m_wTreasureCount->size(), treasure.m_wTreasureFirstGet->size()});
+  }
   for (std::size_t p = 0; p < positions; ++p) {
     (*treasure.m_wTreasureCount)[p] = LoadTreasureBookCount(static_cast<int>(p));
     (*treasure.m_wTreasureFirstGet)[p] = LoadTreasureFirstGet(static_cast<int>(p));
@@ -176,8 +175,7 @@ void PlayerCollections::LoadTreasures() {
 }
 
 float PlayerCollections::LoadFishBestLength(int wFishID) const {
-  const std::size_t i = Fish(wFishID);
-  return SecureEntry::LoadFloat(Keys().m_szSaveFishBestLength[i], (*Book().m_fFishBestLength)[i]);
+  return Read<float>(ePlayerEntry::FishBestLength, Fish(wFishID));
 }
 
 bool PlayerCollections::BookNew() {
@@ -193,25 +191,26 @@ bool PlayerCollections::BookNew() {
 }
 
 void PlayerCollections::LoadBookReward() {
-  const std::vector<std::string>& keys = Keys().m_szSaveBookReward;
-  auto& flags = Book().m_flagBookReward;
-  const std::size_t maps = flags ? std::min(keys.size(), flags->size()) : 0;
-  for (std::size_t i = 0; i < maps; ++i) (*flags)[i] = SecureEntry::LoadFlag01(keys[i], false);
+  const auto& flags = Book().m_flagBookReward;
+  const std::size_t keys = PersistedEntries::Get(ePlayerEntry::BookReward).Count(Bundle());
+  const std::size_t maps = flags ? std::min(keys, flags->size()) : 0;
+  for (std::size_t i = 0; i < maps; ++i) Load(ePlayerEntry::BookReward, i);
 }
 
 void PlayerCollections::SaveBookReward(int wMapID) {
-  const std::size_t i = SecureEntry::Index(Keys().m_szSaveBookReward, wMapID, 1, "map id");
-  SecureEntry::SaveFlag01(Keys().m_szSaveBookReward[i], Present(Book().m_flagBookReward, i, "map reward")[i]);
+  const std::size_t i = Position(ePlayerEntry::BookReward, wMapID, 1, "map id");
+  Present(Book().m_flagBookReward, i, "map reward");
+  Save(ePlayerEntry::BookReward, i);
 }
 
-void PlayerCollections::SaveBookNew() { SecureEntry::SaveFlag01(Keys().m_szSaveBookNew, System().m_flagBookNew); }
+void PlayerCollections::SaveBookNew() { Save(ePlayerEntry::BookNew); }
 bool PlayerCollections::LoadBookNew() {
-  System().m_flagBookNew = SecureEntry::LoadFlag01(Keys().m_szSaveBookNew, false);
+  Load(ePlayerEntry::BookNew);
   return System().m_flagBookNew;
 }
-void PlayerCollections::SaveMapNew() { SecureEntry::SaveFlag01(Keys().m_szSaveMapNew, System().m_flagMapNew); }
+void PlayerCollections::SaveMapNew() { Save(ePlayerEntry::MapNew); }
 bool PlayerCollections::LoadMapNew() {
-  System().m_flagMapNew = SecureEntry::LoadFlag01(Keys().m_szSaveMapNew, false);
+  Load(ePlayerEntry::MapNew);
   return System().m_flagMapNew;
 }
 
@@ -219,86 +218,71 @@ bool PlayerCollections::GetNewFlagCheck() const {
   return Treasure().m_flagTreasureNew || System().m_flagBookNew || System().m_flagMapNew;
 }
 
-void PlayerCollections::SaveMapID() { SecureEntry::SaveInt(Keys().m_szSaveMapID, Bundle().MapInfoGroup.m_wMapID); }
-std::uint16_t PlayerCollections::LoadMapID() const {
-  return SecureEntry::LoadUShort(Keys().m_szSaveMapID, Bundle().MapInfoGroup.m_wMapID);
-}
+void PlayerCollections::SaveMapID() { Save(ePlayerEntry::MapID); }
+std::uint16_t PlayerCollections::LoadMapID() const { return Read<std::uint16_t>(ePlayerEntry::MapID); }
 
 void PlayerCollections::SaveMapData(int wMapID) {
   const std::size_t i = Map(wMapID);
-  const MapInfoGroupBundle& map = Bundle().MapInfoGroup;
-  const SaveDataGroupBundle& keys = Keys();
-  SecureEntry::SaveInt(keys.m_szSaveMapWorkmanship[i], map.m_wMapWorkmanship[i]);
-  SecureEntry::SaveInt(keys.m_szSaveMapRarityScore[i], map.m_wRarityScore[i]);
-  SecureEntry::SaveInt(keys.m_szSaveMapSuccessCount[i], map.m_wSuccessCount[i]);
+  Save(ePlayerEntry::MapWorkmanship, i);
+  Save(ePlayerEntry::MapRarityScore, i);
+  Save(ePlayerEntry::MapSuccessCount, i);
 }
 
 void PlayerCollections::LoadMapData() {
-  MapInfoGroupBundle& map = Bundle().MapInfoGroup;
-  const SaveDataGroupBundle& keys = Keys();
-  const int maps = static_cast<int>(std::min(keys.m_szSaveMapWorkmanship.size(), map.m_wMapWorkmanship.size()));
+  const int maps = static_cast<int>(std::min(PersistedEntries::Get(ePlayerEntry::MapWorkmanship).Count(Bundle()),
+                                             Bundle().MapInfoGroup.m_wMapWorkmanship.size()));
   for (int id = 1; id <= maps; ++id) {
     const std::size_t i = Map(id);
-    map.m_wMapWorkmanship[i] = SecureEntry::LoadUShort(keys.m_szSaveMapWorkmanship[i], map.m_wMapWorkmanship[i]);
-    map.m_wRarityScore[i] = SecureEntry::LoadUShort(keys.m_szSaveMapRarityScore[i], map.m_wRarityScore[i]);
-    map.m_wSuccessCount[i] = SecureEntry::LoadUShort(keys.m_szSaveMapSuccessCount[i], map.m_wSuccessCount[i]);
+    Load(ePlayerEntry::MapWorkmanship, i);
+    Load(ePlayerEntry::MapRarityScore, i);
+    Load(ePlayerEntry::MapSuccessCount, i);
   }
 }
 
+std::size_t PlayerCollections::TreasurePosition(int index) const {
+  const std::size_t i = Position(ePlayerEntry::TreasureBookCount, index, 0, "treasure position");
+  Present(Treasure().m_wTreasureCount, i, "treasure count");
+  Present(Treasure().m_wTreasureFirstGet, i, "treasure first get");
+  return i;
+}
+
 std::uint16_t PlayerCollections::GetTreasureCount(int index) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureCount, index, 0, "treasure position");
-  return Present(Treasure().m_wTreasureCount, i, "treasure count")[i];
+  return (*Treasure().m_wTreasureCount)[TreasurePosition(index)];
 }
-
 void PlayerCollections::SetTreasureCount(int index, std::uint16_t value) {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureCount, index, 0, "treasure position");
-  Present(Treasure().m_wTreasureCount, i, "treasure count")[i] = value;
+  (*Treasure().m_wTreasureCount)[TreasurePosition(index)] = value;
 }
-
 void PlayerCollections::SaveTreasureBookCount(int wTreasureID) {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureCount, wTreasureID, 0, "treasure position");
-  SecureEntry::SaveInt(Keys().m_szTreasureCount[i], Present(Treasure().m_wTreasureCount, i, "treasure count")[i]);
+  Save(ePlayerEntry::TreasureBookCount, TreasurePosition(wTreasureID));
 }
-
 std::uint16_t PlayerCollections::LoadTreasureBookCount(int wTreasureID) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureCount, wTreasureID, 0, "treasure position");
-  return SecureEntry::LoadUShort(Keys().m_szTreasureCount[i], Present(Treasure().m_wTreasureCount, i, "treasure count")[i]);
+  return Read<std::uint16_t>(ePlayerEntry::TreasureBookCount, TreasurePosition(wTreasureID));
 }
-
 void PlayerCollections::SaveTreasureFirstGet(int wTreasureID) {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureFirstGet, wTreasureID, 0, "treasure position");
-  SecureEntry::SaveBool(Keys().m_szTreasureFirstGet[i], Present(Treasure().m_wTreasureFirstGet, i, "treasure first get")[i]);
+  Save(ePlayerEntry::TreasureFirstGet, TreasurePosition(wTreasureID));
 }
-
 bool PlayerCollections::LoadTreasureFirstGet(int wTreasureID) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureFirstGet, wTreasureID, 0, "treasure position");
-  return SecureEntry::LoadBool(Keys().m_szTreasureFirstGet[i],
-                               Present(Treasure().m_wTreasureFirstGet, i, "treasure first get")[i]);
+  return Read<bool>(ePlayerEntry::TreasureFirstGet, TreasurePosition(wTreasureID));
 }
-
 void PlayerCollections::SaveTreasureBuff(int wTreasureID) {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureBuff, wTreasureID, 0, "treasure buff");
-  SecureEntry::SaveInt(Keys().m_szTreasureBuff[i], Treasure().m_wTreasureBuff.at(i));
+  Save(ePlayerEntry::TreasureBuff, Position(ePlayerEntry::TreasureBuff, wTreasureID, 0, "treasure buff"));
 }
-
 std::uint16_t PlayerCollections::LoadTreasureBuff(int wTreasureID) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szTreasureBuff, wTreasureID, 0, "treasure buff");
-  return SecureEntry::LoadUShort(Keys().m_szTreasureBuff[i], Treasure().m_wTreasureBuff.at(i));
+  return Read<std::uint16_t>(ePlayerEntry::TreasureBuff,
+                             Position(ePlayerEntry::TreasureBuff, wTreasureID, 0, "treasure buff"));
 }
-
 void PlayerCollections::SaveRewardTreasureNum(int wNum) {
-  const std::size_t i = SecureEntry::Index(Keys().m_szRewardTreasureNum, wNum, 0, "treasure reward number");
-  SecureEntry::SaveInt(Keys().m_szRewardTreasureNum[i], Treasure().m_wRewardTreasureNum.at(i));
+  Save(ePlayerEntry::RewardTreasureNum, Position(ePlayerEntry::RewardTreasureNum, wNum, 0, "treasure reward number"));
 }
-
 int PlayerCollections::LoadRewardTreasureNum(int wNum) const {
-  const std::size_t i = SecureEntry::Index(Keys().m_szRewardTreasureNum, wNum, 0, "treasure reward number");
-  return SecureEntry::LoadInt(Keys().m_szRewardTreasureNum[i], Treasure().m_wRewardTreasureNum.at(i));
+  return Read<int>(ePlayerEntry::RewardTreasureNum,
+                   Position(ePlayerEntry::RewardTreasureNum, wNum, 0, "treasure reward number"));
 }
 
 bool PlayerCollections::TreasureNew() {
   const auto& firstGets = Treasure().m_wTreasureFirstGet;
-  const std::size_t positions = std::min(Keys().m_szTreasureFirstGet.size(), firstGets ? firstGets->size() : 0);
+  const std::size_t positions = std::min(PersistedEntries::Get(ePlayerEntry::TreasureFirstGet).Count(Bundle()),
+                                         firstGets ? firstGets->size() : 0);
   bool any = false;
   for (std::size_t i = 0; i < positions && !any; ++i) any = (*firstGets)[i];
   Treasure().m_flagTreasureNew = any;
@@ -306,29 +290,19 @@ bool PlayerCollections::TreasureNew() {
   return any;
 }
 
-void PlayerCollections::SaveTreasureNew() {
-  SecureEntry::SaveFlag01(Keys().m_szTreasureNew, Treasure().m_flagTreasureNew);
-}
+void PlayerCollections::SaveTreasureNew() { Save(ePlayerEntry::TreasureNew); }
 bool PlayerCollections::LoadTreasureNew() {
-  Treasure().m_flagTreasureNew = SecureEntry::LoadFlag01(Keys().m_szTreasureNew, false);
+  Load(ePlayerEntry::TreasureNew);
   return Treasure().m_flagTreasureNew;
 }
-void PlayerCollections::SaveFlagTreasureCheck() {
-  SecureEntry::SaveBool(Keys().m_szTreasureCheck, Treasure().m_flagTreasureCheck);
-}
-bool PlayerCollections::LoadFlagTreasureCheck() const {
-  return SecureEntry::LoadBool(Keys().m_szTreasureCheck, Treasure().m_flagTreasureCheck);
-}
+void PlayerCollections::SaveFlagTreasureCheck() { Save(ePlayerEntry::FlagTreasureCheck); }
+bool PlayerCollections::LoadFlagTreasureCheck() const { return Read<bool>(ePlayerEntry::FlagTreasureCheck); }
 
-void PlayerCollections::SaveRankingPoint() { SecureEntry::SaveLong(Keys().m_szSaveRankingPoint, Info().m_dwRankingPoint); }
-std::uint32_t PlayerCollections::LoadRankingPoint() const {
-  return SecureEntry::LoadUIntFromLong(Keys().m_szSaveRankingPoint, Info().m_dwRankingPoint);
-}
-void PlayerCollections::SaveMultiRankingPoint() {
-  SecureEntry::SaveLong(Keys().m_szSaveMultiRankingPoint, Info().m_dwMultiRankingPoint);
-}
+void PlayerCollections::SaveRankingPoint() { Save(ePlayerEntry::RankingPoint); }
+std::uint32_t PlayerCollections::LoadRankingPoint() const { return Read<std::uint32_t>(ePlayerEntry::RankingPoint); }
+void PlayerCollections::SaveMultiRankingPoint() { Save(ePlayerEntry::MultiRankingPoint); }
 std::uint32_t PlayerCollections::LoadMultiRankingPoint() const {
-  return SecureEntry::LoadUIntFromLong(Keys().m_szSaveMultiRankingPoint, Info().m_dwMultiRankingPoint);
+  return Read<std::uint32_t>(ePlayerEntry::MultiRankingPoint);
 }
 
 int PlayerCollections::GetRankBadge(int _Rank) const {
@@ -354,9 +328,5 @@ std::string PlayerCollections::ShowRankBadge(int _Badge, eng::Image* _Sprite, en
   return hooks.multiplayText ? hooks.multiplayText(view.titleKey) : view.titleKey;
 }
 
-void PlayerCollections::SaveMultiMyBadge() {
-  SecureEntry::SaveInt(Keys().m_szSaveMultiMyBadge, Bundle().MultiGroup.m_MultiMyBadge);
-}
-int PlayerCollections::LoadMultiMyBadge() const {
-  return SecureEntry::LoadInt(Keys().m_szSaveMultiMyBadge, Bundle().MultiGroup.m_MultiMyBadge);
-}
+void PlayerCollections::SaveMultiMyBadge() { Save(ePlayerEntry::MultiMyBadge); }
+int PlayerCollections::LoadMultiMyBadge() const { return Read<int>(ePlayerEntry::MultiMyBadge); }

@@ -97,6 +97,7 @@ class PlayerCollections : protected PlayerModelPart {
   TreasureBookGroupBundle& Treasure() const { return Bundle().TreasureBookGroup; }
   std::size_t Fish(int wFishID) const;
   std::size_t Map(int wMapID) const;
+  std::size_t TreasurePosition(int index) const;
   bool RewardIsReady(std::size_t fish) const;
   void KeepStoredRecord(std::size_t fish);
 };

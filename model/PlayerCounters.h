@@ -64,64 +64,57 @@ class PlayerCounters : protected PlayerModelPart {
   void SaveBonusXpObtention();
   std::uint16_t LoadBonusXpObtention() const;
 
-  void SaveInAppEventCoin1() { SaveFlag(Keys().m_szSaveInAppEventCoin1, InApp().InAppEventCoin1); }
-  void SaveInAppEventCoin2() { SaveFlag(Keys().m_szSaveInAppEventCoin2, InApp().InAppEventCoin2); }
-  void SaveInAppEventCoin3() { SaveFlag(Keys().m_szSaveInAppEventCoin3, InApp().InAppEventCoin3); }
-  void SaveInAppEventCoin4() { SaveFlag(Keys().m_szSaveInAppEventCoin4, InApp().InAppEventCoin4); }
-  void SaveInAppEventCoin5() { SaveFlag(Keys().m_szSaveInAppEventCoin5, InApp().InAppEventCoin5); }
-  void SaveInAppEventCoin6() { SaveFlag(Keys().m_szSaveInAppEventCoin6, InApp().InAppEventCoin6); }
-  void SaveInAppEventShopPackage() { SaveFlag(Keys().m_szSaveInAppEventShopPackage, InApp().InAppEventShopPackage); }
-  void SaveInAppEventPackage1() { SaveFlag(Keys().m_szSaveInAppEventPackage1, InApp().InAppEventPackage1); }
-  void SaveInAppEventPackage2() { SaveFlag(Keys().m_szSaveInAppEventPackage2, InApp().InAppEventPackage2); }
-  void SaveInAppEventPackage3() { SaveFlag(Keys().m_szSaveInAppEventPackage3, InApp().InAppEventPackage3); }
-  void SaveInAppEventFeed1() { SaveFlag(Keys().m_szSaveInAppEventFeed1, InApp().InAppEventFeed1); }
-  void SaveInAppEventFeed2() { SaveFlag(Keys().m_szSaveInAppEventFeed2, InApp().InAppEventFeed2); }
-  void SaveInAppLevelUpPack1() { SaveFlag(Keys().m_szSaveInAppLevelUpPack1, InApp().InAppLevelUpPack1); }
-  void SaveInAppLevelUpPack2() { SaveFlag(Keys().m_szSaveInAppLevelUpPack2, InApp().InAppLevelUpPack2); }
-  void SaveInAppLevelUpPack3() { SaveFlag(Keys().m_szSaveInAppLevelUpPack3, InApp().InAppLevelUpPack3); }
-  void SaveInAppStartPack() { SaveFlag(Keys().m_szSaveInAppStartPack, InApp().InAppStartPack); }
-  bool LoadInAppEventCoin1() const { return LoadFlag(Keys().m_szSaveInAppEventCoin1, InApp().InAppEventCoin1); }
-  bool LoadInAppEventCoin2() const { return LoadFlag(Keys().m_szSaveInAppEventCoin2, InApp().InAppEventCoin2); }
-  bool LoadInAppEventCoin3() const { return LoadFlag(Keys().m_szSaveInAppEventCoin3, InApp().InAppEventCoin3); }
-  bool LoadInAppEventCoin4() const { return LoadFlag(Keys().m_szSaveInAppEventCoin4, InApp().InAppEventCoin4); }
-  bool LoadInAppEventCoin5() const { return LoadFlag(Keys().m_szSaveInAppEventCoin5, InApp().InAppEventCoin5); }
-  bool LoadInAppEventCoin6() const { return LoadFlag(Keys().m_szSaveInAppEventCoin6, InApp().InAppEventCoin6); }
-  bool LoadInAppEventShopPackage() const {
-    return LoadFlag(Keys().m_szSaveInAppEventShopPackage, InApp().InAppEventShopPackage);
-  }
-  bool LoadInAppEventPackage1() const { return LoadFlag(Keys().m_szSaveInAppEventPackage1, InApp().InAppEventPackage1); }
-  bool LoadInAppEventPackage2() const { return LoadFlag(Keys().m_szSaveInAppEventPackage2, InApp().InAppEventPackage2); }
-  bool LoadInAppEventPackage3() const { return LoadFlag(Keys().m_szSaveInAppEventPackage3, InApp().InAppEventPackage3); }
-  bool LoadInAppEventFeed1() const { return LoadFlag(Keys().m_szSaveInAppEventFeed1, InApp().InAppEventFeed1); }
-  bool LoadInAppEventFeed2() const { return LoadFlag(Keys().m_szSaveInAppEventFeed2, InApp().InAppEventFeed2); }
-  bool LoadInAppLevelUpPack1() const { return LoadFlag(Keys().m_szSaveInAppLevelUpPack1, InApp().InAppLevelUpPack1); }
-  bool LoadInAppLevelUpPack2() const { return LoadFlag(Keys().m_szSaveInAppLevelUpPack2, InApp().InAppLevelUpPack2); }
-  bool LoadInAppLevelUpPack3() const { return LoadFlag(Keys().m_szSaveInAppLevelUpPack3, InApp().InAppLevelUpPack3); }
-  bool LoadInAppStartPack() const { return LoadFlag(Keys().m_szSaveInAppStartPack, InApp().InAppStartPack); }
+  void SaveInAppEventCoin1() { Save(ePlayerEntry::InAppEventCoin1); }
+  void SaveInAppEventCoin2() { Save(ePlayerEntry::InAppEventCoin2); }
+  void SaveInAppEventCoin3() { Save(ePlayerEntry::InAppEventCoin3); }
+  void SaveInAppEventCoin4() { Save(ePlayerEntry::InAppEventCoin4); }
+  void SaveInAppEventCoin5() { Save(ePlayerEntry::InAppEventCoin5); }
+  void SaveInAppEventCoin6() { Save(ePlayerEntry::InAppEventCoin6); }
+  void SaveInAppEventShopPackage() { Save(ePlayerEntry::InAppEventShopPackage); }
+  void SaveInAppEventPackage1() { Save(ePlayerEntry::InAppEventPackage1); }
+  void SaveInAppEventPackage2() { Save(ePlayerEntry::InAppEventPackage2); }
+  void SaveInAppEventPackage3() { Save(ePlayerEntry::InAppEventPackage3); }
+  void SaveInAppEventFeed1() { Save(ePlayerEntry::InAppEventFeed1); }
+  void SaveInAppEventFeed2() { Save(ePlayerEntry::InAppEventFeed2); }
+  void SaveInAppLevelUpPack1() { Save(ePlayerEntry::InAppLevelUpPack1); }
+  void SaveInAppLevelUpPack2() { Save(ePlayerEntry::InAppLevelUpPack2); }
+  void SaveInAppLevelUpPack3() { Save(ePlayerEntry::InAppLevelUpPack3); }
+  void SaveInAppStartPack() { Save(ePlayerEntry::InAppStartPack); }
+  bool LoadInAppEventCoin1() const { return Read<bool>(ePlayerEntry::InAppEventCoin1); }
+  bool LoadInAppEventCoin2() const { return Read<bool>(ePlayerEntry::InAppEventCoin2); }
+  bool LoadInAppEventCoin3() const { return Read<bool>(ePlayerEntry::InAppEventCoin3); }
+  bool LoadInAppEventCoin4() const { return Read<bool>(ePlayerEntry::InAppEventCoin4); }
+  bool LoadInAppEventCoin5() const { return Read<bool>(ePlayerEntry::InAppEventCoin5); }
+  bool LoadInAppEventCoin6() const { return Read<bool>(ePlayerEntry::InAppEventCoin6); }
+  bool LoadInAppEventShopPackage() const { return Read<bool>(ePlayerEntry::InAppEventShopPackage); }
+  bool LoadInAppEventPackage1() const { return Read<bool>(ePlayerEntry::InAppEventPackage1); }
+  bool LoadInAppEventPackage2() const { return Read<bool>(ePlayerEntry::InAppEventPackage2); }
+  bool LoadInAppEventPackage3() const { return Read<bool>(ePlayerEntry::InAppEventPackage3); }
+  bool LoadInAppEventFeed1() const { return Read<bool>(ePlayerEntry::InAppEventFeed1); }
+  bool LoadInAppEventFeed2() const { return Read<bool>(ePlayerEntry::InAppEventFeed2); }
+  bool LoadInAppLevelUpPack1() const { return Read<bool>(ePlayerEntry::InAppLevelUpPack1); }
+  bool LoadInAppLevelUpPack2() const { return Read<bool>(ePlayerEntry::InAppLevelUpPack2); }
+  bool LoadInAppLevelUpPack3() const { return Read<bool>(ePlayerEntry::InAppLevelUpPack3); }
+  bool LoadInAppStartPack() const { return Read<bool>(ePlayerEntry::InAppStartPack); }
 
-  void SaveInAppLevelUpPackBuy01_01() { SaveFlag(Info().m_szflagLevelUpPack01_01, Info().m_flagLevelUpPack01_01); }
-  void SaveInAppLevelUpPackBuy01_02() { SaveFlag(Info().m_szflagLevelUpPack01_02, Info().m_flagLevelUpPack01_02); }
-  void SaveInAppLevelUpPackBuy01_03() { SaveFlag(Info().m_szflagLevelUpPack01_03, Info().m_flagLevelUpPack01_03); }
-  void SaveInAppLevelUpPackBuy01_04() { SaveFlag(Info().m_szflagLevelUpPack01_04, Info().m_flagLevelUpPack01_04); }
-  void SaveInAppLevelUpPackBuy01_05() { SaveFlag(Info().m_szflagLevelUpPack01_05, Info().m_flagLevelUpPack01_05); }
-  void SaveInAppLevelUpPackBuy01_06() { SaveFlag(Info().m_szflagLevelUpPack01_06, Info().m_flagLevelUpPack01_06); }
-  void SaveInAppLevelUpPackBuy02_01() { SaveFlag(Info().m_szflagLevelUpPack02_01, Info().m_flagLevelUpPack02_01); }
-  void SaveInAppLevelUpPackBuy02_02() { SaveFlag(Info().m_szflagLevelUpPack02_02, Info().m_flagLevelUpPack02_02); }
-  void SaveInAppLevelUpPackBuy03_01() { SaveFlag(Info().m_szflagLevelUpPack03_01, Info().m_flagLevelUpPack03_01); }
-  void SaveInAppLevelUpPackBuy03_02() { SaveFlag(Info().m_szflagLevelUpPack03_02, Info().m_flagLevelUpPack03_02); }
-  bool LoadInAppLevelUpPackBuy01_01() const { return LoadFlag(Info().m_szflagLevelUpPack01_01, Info().m_flagLevelUpPack01_01); }
-  bool LoadInAppLevelUpPackBuy01_02() const { return LoadFlag(Info().m_szflagLevelUpPack01_02, Info().m_flagLevelUpPack01_02); }
-  bool LoadInAppLevelUpPackBuy01_03() const { return LoadFlag(Info().m_szflagLevelUpPack01_03, Info().m_flagLevelUpPack01_03); }
-  bool LoadInAppLevelUpPackBuy01_04() const { return LoadFlag(Info().m_szflagLevelUpPack01_04, Info().m_flagLevelUpPack01_04); }
-  bool LoadInAppLevelUpPackBuy01_05() const { return LoadFlag(Info().m_szflagLevelUpPack01_05, Info().m_flagLevelUpPack01_05); }
-  bool LoadInAppLevelUpPackBuy01_06() const { return LoadFlag(Info().m_szflagLevelUpPack01_06, Info().m_flagLevelUpPack01_06); }
-  bool LoadInAppLevelUpPackBuy02_01() const { return LoadFlag(Info().m_szflagLevelUpPack02_01, Info().m_flagLevelUpPack02_01); }
-  bool LoadInAppLevelUpPackBuy02_02() const { return LoadFlag(Info().m_szflagLevelUpPack02_02, Info().m_flagLevelUpPack02_02); }
-  bool LoadInAppLevelUpPackBuy03_01() const { return LoadFlag(Info().m_szflagLevelUpPack03_01, Info().m_flagLevelUpPack03_01); }
-  bool LoadInAppLevelUpPackBuy03_02() const { return LoadFlag(Info().m_szflagLevelUpPack03_02, Info().m_flagLevelUpPack03_02); }
-
- private:
-  InAppGroupBundle& InApp() const { return Bundle().InAppGroup; }
-  static void SaveFlag(const std::string& key, bool value);
-  static bool LoadFlag(const std::string& key, bool current);
+  void SaveInAppLevelUpPackBuy01_01() { Save(ePlayerEntry::InAppLevelUpPackBuy01_01); }
+  void SaveInAppLevelUpPackBuy01_02() { Save(ePlayerEntry::InAppLevelUpPackBuy01_02); }
+  void SaveInAppLevelUpPackBuy01_03() { Save(ePlayerEntry::InAppLevelUpPackBuy01_03); }
+  void SaveInAppLevelUpPackBuy01_04() { Save(ePlayerEntry::InAppLevelUpPackBuy01_04); }
+  void SaveInAppLevelUpPackBuy01_05() { Save(ePlayerEntry::InAppLevelUpPackBuy01_05); }
+  void SaveInAppLevelUpPackBuy01_06() { Save(ePlayerEntry::InAppLevelUpPackBuy01_06); }
+  void SaveInAppLevelUpPackBuy02_01() { Save(ePlayerEntry::InAppLevelUpPackBuy02_01); }
+  void SaveInAppLevelUpPackBuy02_02() { Save(ePlayerEntry::InAppLevelUpPackBuy02_02); }
+  void SaveInAppLevelUpPackBuy03_01() { Save(ePlayerEntry::InAppLevelUpPackBuy03_01); }
+  void SaveInAppLevelUpPackBuy03_02() { Save(ePlayerEntry::InAppLevelUpPackBuy03_02); }
+  bool LoadInAppLevelUpPackBuy01_01() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy01_01); }
+  bool LoadInAppLevelUpPackBuy01_02() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy01_02); }
+  bool LoadInAppLevelUpPackBuy01_03() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy01_03); }
+  bool LoadInAppLevelUpPackBuy01_04() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy01_04); }
+  bool LoadInAppLevelUpPackBuy01_05() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy01_05); }
+  bool LoadInAppLevelUpPackBuy01_06() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy01_06); }
+  bool LoadInAppLevelUpPackBuy02_01() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy02_01); }
+  bool LoadInAppLevelUpPackBuy02_02() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy02_02); }
+  bool LoadInAppLevelUpPackBuy03_01() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy03_01); }
+  bool LoadInAppLevelUpPackBuy03_02() const { return Read<bool>(ePlayerEntry::InAppLevelUpPackBuy03_02); }
 };

@@ -11,7 +11,6 @@
 #include "model/Narrow.h"
 #include "model/NumberText.h"
 #include "model/PlayerModelHooks.h"
-#include "model/SecureEntry.h"
 
 namespace {
 
@@ -136,16 +135,16 @@ std::string PlayerEquipment::ItemName(int itemId) const {
   return text ? text(key) : key;
 }
 
-void PlayerEquipment::SaveRod() { SecureEntry::SaveInt(Keys().m_szSaveRod, Player().m_wRod); }
-void PlayerEquipment::SaveReel() { SecureEntry::SaveInt(Keys().m_szSaveReel, Player().m_wReel); }
-void PlayerEquipment::SaveLure() { SecureEntry::SaveInt(Keys().m_szSaveLure, Player().m_wLure); }
-void PlayerEquipment::SaveLine() { SecureEntry::SaveInt(Keys().m_szSaveLine, Player().m_wLine); }
-void PlayerEquipment::SaveBoat() { SecureEntry::SaveInt(Keys().m_szSaveBoat, Player().m_wBoat); }
-int PlayerEquipment::LoadRod() const { return SecureEntry::LoadInt(Keys().m_szSaveRod, Player().m_wRod); }
-int PlayerEquipment::LoadReel() const { return SecureEntry::LoadInt(Keys().m_szSaveReel, Player().m_wReel); }
-int PlayerEquipment::LoadLure() const { return SecureEntry::LoadInt(Keys().m_szSaveLure, Player().m_wLure); }
-int PlayerEquipment::LoadLine() const { return SecureEntry::LoadInt(Keys().m_szSaveLine, Player().m_wLine); }
-int PlayerEquipment::LoadBoat() const { return SecureEntry::LoadInt(Keys().m_szSaveBoat, Player().m_wBoat); }
+void PlayerEquipment::SaveRod() { Save(ePlayerEntry::Rod); }
+void PlayerEquipment::SaveReel() { Save(ePlayerEntry::Reel); }
+void PlayerEquipment::SaveLure() { Save(ePlayerEntry::Lure); }
+void PlayerEquipment::SaveLine() { Save(ePlayerEntry::Line); }
+void PlayerEquipment::SaveBoat() { Save(ePlayerEntry::Boat); }
+int PlayerEquipment::LoadRod() const { return Read<int>(ePlayerEntry::Rod); }
+int PlayerEquipment::LoadReel() const { return Read<int>(ePlayerEntry::Reel); }
+int PlayerEquipment::LoadLure() const { return Read<int>(ePlayerEntry::Lure); }
+int PlayerEquipment::LoadLine() const { return Read<int>(ePlayerEntry::Line); }
+int PlayerEquipment::LoadBoat() const { return Read<int>(ePlayerEntry::Boat); }
 
 void PlayerEquipment::SaveItem() {
   SaveRod();
@@ -154,187 +153,106 @@ void PlayerEquipment::SaveItem() {
   SaveLine();
 }
 
-void PlayerEquipment::SavePowerUpCounter() {
-  SecureEntry::SaveInt(Keys().m_szPowerUpCounter, static_cast<int>(Player().m_PowerUpCounter));
-}
-void PlayerEquipment::SaveReelSpeedUpCounter() {
-  SecureEntry::SaveInt(Keys().m_szReelSpeedUpCounter, static_cast<int>(Player().m_ReelSpeedUpConuter));
-}
-void PlayerEquipment::SaveSDamageUpCounter() {
-  SecureEntry::SaveInt(Keys().m_szSDamageUpCounter, static_cast<int>(Player().m_SDamageUpCounter));
-}
-void PlayerEquipment::SaveLineUpCounter() {
-  SecureEntry::SaveInt(Keys().m_szLineUpCounter, static_cast<int>(Player().m_LineUpCounter));
-}
-std::uint32_t PlayerEquipment::LoadPowerUpCounter() const {
-  return SecureEntry::LoadUInt(Keys().m_szPowerUpCounter, Player().m_PowerUpCounter);
-}
+void PlayerEquipment::SavePowerUpCounter() { Save(ePlayerEntry::PowerUpCounter); }
+void PlayerEquipment::SaveReelSpeedUpCounter() { Save(ePlayerEntry::ReelSpeedUpCounter); }
+void PlayerEquipment::SaveSDamageUpCounter() { Save(ePlayerEntry::SDamageUpCounter); }
+void PlayerEquipment::SaveLineUpCounter() { Save(ePlayerEntry::LineUpCounter); }
+std::uint32_t PlayerEquipment::LoadPowerUpCounter() const { return Read<std::uint32_t>(ePlayerEntry::PowerUpCounter); }
 std::uint32_t PlayerEquipment::LoadReelSpeedUpCounter() const {
-  return SecureEntry::LoadUInt(Keys().m_szReelSpeedUpCounter, Player().m_ReelSpeedUpConuter);
+  return Read<std::uint32_t>(ePlayerEntry::ReelSpeedUpCounter);
 }
-std::uint32_t PlayerEquipment::LoadSDamageUpCounter() const {
-  return SecureEntry::LoadUInt(Keys().m_szSDamageUpCounter, Player().m_SDamageUpCounter);
-}
-std::uint32_t PlayerEquipment::LoadLineUpCounter() const {
-  return SecureEntry::LoadUInt(Keys().m_szLineUpCounter, Player().m_LineUpCounter);
-}
+std::uint32_t PlayerEquipment::LoadSDamageUpCounter() const { return Read<std::uint32_t>(ePlayerEntry::SDamageUpCounter); }
+std::uint32_t PlayerEquipment::LoadLineUpCounter() const { return Read<std::uint32_t>(ePlayerEntry::LineUpCounter); }
 
-void PlayerEquipment::SaveCoinBonus() { SecureEntry::SaveFloat(Keys().m_szCoinBonus, Player().m_wCoinBonus); }
-void PlayerEquipment::SaveXpBonus() { SecureEntry::SaveFloat(Keys().m_szXpBonus, Player().m_wXpBonus); }
-void PlayerEquipment::SaveStkTimeBonus() { SecureEntry::SaveFloat(Keys().m_szStkTimeBonus, Player().m_wStkTime); }
-float PlayerEquipment::LoadCoinBonus() const { return SecureEntry::LoadFloat(Keys().m_szCoinBonus, Player().m_wCoinBonus); }
-float PlayerEquipment::LoadXpBonus() const { return SecureEntry::LoadFloat(Keys().m_szXpBonus, Player().m_wXpBonus); }
-float PlayerEquipment::LoadStkTimeBonus() const {
-  return SecureEntry::LoadFloat(Keys().m_szStkTimeBonus, Player().m_wStkTime);
-}
+void PlayerEquipment::SaveCoinBonus() { Save(ePlayerEntry::CoinBonus); }
+void PlayerEquipment::SaveXpBonus() { Save(ePlayerEntry::XpBonus); }
+void PlayerEquipment::SaveStkTimeBonus() { Save(ePlayerEntry::StkTimeBonus); }
+float PlayerEquipment::LoadCoinBonus() const { return Read<float>(ePlayerEntry::CoinBonus); }
+float PlayerEquipment::LoadXpBonus() const { return Read<float>(ePlayerEntry::XpBonus); }
+float PlayerEquipment::LoadStkTimeBonus() const { return Read<float>(ePlayerEntry::StkTimeBonus); }
 
 int PlayerEquipment::SmeltingSlotsInBundle() const {
-  const SmeltingGroupBundle& s = Smelting();
   std::size_t slots = kSmeltingSlots;
-  for (const auto* keys : {&s.m_szRodLock, &s.m_szRealLock, &s.m_szLureLock, &s.m_szLineLock, &s.m_szRodAbility,
-                           &s.m_szRodAbilityValue, &s.m_szRealAbility, &s.m_szRealAbilityValue, &s.m_szLureAbility,
-                           &s.m_szLureAbilityValue, &s.m_szLineAbility, &s.m_szLineAbilityValue}) {
-    slots = std::min(slots, keys->size());
+  for (ePlayerEntry entry : {ePlayerEntry::RodLock, ePlayerEntry::RealLock, ePlayerEntry::LureLock,
+                             ePlayerEntry::LineLock, ePlayerEntry::RodAbility, ePlayerEntry::RodAbilityValue,
+                             ePlayerEntry::RealAbility, ePlayerEntry::RealAbilityValue, ePlayerEntry::LureAbility,
+                             ePlayerEntry::LureAbilityValue, ePlayerEntry::LineAbility,
+                             ePlayerEntry::LineAbilityValue}) {
+    slots = std::min(slots, PersistedEntries::Get(entry).Count(Bundle()));
   }
   return static_cast<int>(slots);
 }
 
-namespace {
-
-const std::string& SlotKey(const std::vector<std::string>& keys, std::size_t slot) {
-  if (slot >= keys.size()) {
-    throw std::logic_error("the player bundle has no key for smelting slot " + std::to_string(slot) +
-                           "; it was not made by GenerateNew");
-  }
-  return keys[slot];
-}
-
-bool LoadLockSlot(const std::vector<std::string>& keys, std::vector<bool>& values, std::size_t slot) {
-  values.resize(std::max(values.size(), slot + 1));
-  values[slot] = SecureEntry::LoadBool(SlotKey(keys, slot), values[slot]);
-  return values[slot];
-}
-
-int LoadKindSlot(const std::vector<std::string>& keys, std::vector<int>& values, std::size_t slot) {
-  values.resize(std::max(values.size(), slot + 1));
-  values[slot] = SecureEntry::LoadInt(SlotKey(keys, slot), values[slot]);
-  return values[slot];
-}
-
-float LoadValueSlot(const std::vector<std::string>& keys, std::vector<float>& values, std::size_t slot) {
-  values.resize(std::max(values.size(), slot + 1));
-  values[slot] = SecureEntry::LoadFloat(SlotKey(keys, slot), values[slot]);
-  return values[slot];
-}
-
-void SaveSlot(const std::string& key, bool value) { SecureEntry::SaveBool(key, value); }
-void SaveSlot(const std::string& key, int value) { SecureEntry::SaveInt(key, value); }
-void SaveSlot(const std::string& key, float value) { SecureEntry::SaveFloat(key, value); }
-
-}  // namespace
-
 template <class T>
-void PlayerEquipment::SaveSlots(const std::vector<std::string>& keys, const std::vector<T>& values) {
-  for (std::size_t slot = 0; slot < kSmeltingSlots && slot < keys.size() && slot < values.size(); ++slot) {
-    SaveSlot(keys[slot], static_cast<T>(values[slot]));
-  }
+T PlayerEquipment::LoadSlot(ePlayerEntry entry, std::vector<T>& values, int num) {
+  const std::size_t slot = Position(entry, static_cast<int>(Slot(num)), 0, "smelting slot");
+  const T value = Read<T>(entry, slot);
+  if (slot < values.size()) values[slot] = value;
+  return value;
 }
 
-bool PlayerEquipment::LoadRodLock(int num) { return LoadLockSlot(Smelting().m_szRodLock, Smelting().m_wRodLock, Slot(num)); }
-bool PlayerEquipment::LoadRealLock(int num) {
-  return LoadLockSlot(Smelting().m_szRealLock, Smelting().m_wRealLock, Slot(num));
-}
-bool PlayerEquipment::LoadLureLock(int num) {
-  return LoadLockSlot(Smelting().m_szLureLock, Smelting().m_wLureLock, Slot(num));
-}
-bool PlayerEquipment::LoadLineLock(int num) {
-  return LoadLockSlot(Smelting().m_szLineLock, Smelting().m_wLineLock, Slot(num));
-}
-int PlayerEquipment::LoadRodAbility(int num) {
-  return LoadKindSlot(Smelting().m_szRodAbility, Smelting().m_wRodAbility, Slot(num));
-}
-float PlayerEquipment::LoadRodAbilityValue(int num) {
-  return LoadValueSlot(Smelting().m_szRodAbilityValue, Smelting().m_wRodAbilityValue, Slot(num));
-}
-int PlayerEquipment::LoadRealAbility(int num) {
-  return LoadKindSlot(Smelting().m_szRealAbility, Smelting().m_wRealAbility, Slot(num));
-}
-float PlayerEquipment::LoadRealAbilityValue(int num) {
-  return LoadValueSlot(Smelting().m_szRealAbilityValue, Smelting().m_wRealAbilityValue, Slot(num));
-}
-int PlayerEquipment::LoadLureAbility(int num) {
-  return LoadKindSlot(Smelting().m_szLureAbility, Smelting().m_wLureAbility, Slot(num));
-}
-float PlayerEquipment::LoadLureAbilityValue(int num) {
-  return LoadValueSlot(Smelting().m_szLureAbilityValue, Smelting().m_wLureAbilityValue, Slot(num));
-}
-int PlayerEquipment::LoadLineAbility(int num) {
-  return LoadKindSlot(Smelting().m_szLineAbility, Smelting().m_wLineAbility, Slot(num));
-}
-float PlayerEquipment::LoadLineAbilityValue(int num) {
-  return LoadValueSlot(Smelting().m_szLineAbilityValue, Smelting().m_wLineAbilityValue, Slot(num));
+void PlayerEquipment::SaveSlots(ePlayerEntry entry) {
+  const std::size_t slots = std::min<std::size_t>(kSmeltingSlots, PersistedEntries::Get(entry).Count(Bundle()));
+  for (std::size_t slot = 0; slot < slots; ++slot) Save(entry, slot);
 }
 
-void PlayerEquipment::SaveRodLock() { SaveSlots(Smelting().m_szRodLock, Smelting().m_wRodLock); }
-void PlayerEquipment::SaveRealLock() { SaveSlots(Smelting().m_szRealLock, Smelting().m_wRealLock); }
-void PlayerEquipment::SaveLureLock() { SaveSlots(Smelting().m_szLureLock, Smelting().m_wLureLock); }
-void PlayerEquipment::SaveLineLock() { SaveSlots(Smelting().m_szLineLock, Smelting().m_wLineLock); }
-void PlayerEquipment::SaveRodAbility() { SaveSlots(Smelting().m_szRodAbility, Smelting().m_wRodAbility); }
-void PlayerEquipment::SaveRodAbilityValue() { SaveSlots(Smelting().m_szRodAbilityValue, Smelting().m_wRodAbilityValue); }
-void PlayerEquipment::SaveRealAbility() { SaveSlots(Smelting().m_szRealAbility, Smelting().m_wRealAbility); }
-void PlayerEquipment::SaveRealAbilityValue() {
-  SaveSlots(Smelting().m_szRealAbilityValue, Smelting().m_wRealAbilityValue);
-}
-void PlayerEquipment::SaveLureAbility() { SaveSlots(Smelting().m_szLureAbility, Smelting().m_wLureAbility); }
-void PlayerEquipment::SaveLureAbilityValue() {
-  SaveSlots(Smelting().m_szLureAbilityValue, Smelting().m_wLureAbilityValue);
-}
-void PlayerEquipment::SaveLineAbility() { SaveSlots(Smelting().m_szLineAbility, Smelting().m_wLineAbility); }
-void PlayerEquipment::SaveLineAbilityValue() {
-  SaveSlots(Smelting().m_szLineAbilityValue, Smelting().m_wLineAbilityValue);
-}
+bool PlayerEquipment::LoadRodLock(int num) { return LoadSlot(ePlayerEntry::RodLock, Smelting().m_wRodLock, num); }
+bool PlayerEquipment::LoadRealLock(int num) { return LoadSlot(ePlayerEntry::RealLock, Smelting().m_wRealLock, num); }
+bool PlayerEquipment::LoadLureLock(int num) { return LoadSlot(ePlayerEntry::LureLock, Smelting().m_wLureLock, num); }
+bool PlayerEquipment::LoadLineLock(int num) { return LoadSlot(ePlayerEntry::LineLock, Smelting().m_wLineLock, num); }
+int PlayerEquipment::LoadRodAbility(int num) { return LoadSlot(ePlayerEntry::RodAbility, Smelting().m_wRodAbility, num); }
+float PlayerEquipment::LoadRodAbilityValue(int num) { return LoadSlot(ePlayerEntry::RodAbilityValue, Smelting().m_wRodAbilityValue, num); }
+int PlayerEquipment::LoadRealAbility(int num) { return LoadSlot(ePlayerEntry::RealAbility, Smelting().m_wRealAbility, num); }
+float PlayerEquipment::LoadRealAbilityValue(int num) { return LoadSlot(ePlayerEntry::RealAbilityValue, Smelting().m_wRealAbilityValue, num); }
+int PlayerEquipment::LoadLureAbility(int num) { return LoadSlot(ePlayerEntry::LureAbility, Smelting().m_wLureAbility, num); }
+float PlayerEquipment::LoadLureAbilityValue(int num) { return LoadSlot(ePlayerEntry::LureAbilityValue, Smelting().m_wLureAbilityValue, num); }
+int PlayerEquipment::LoadLineAbility(int num) { return LoadSlot(ePlayerEntry::LineAbility, Smelting().m_wLineAbility, num); }
+float PlayerEquipment::LoadLineAbilityValue(int num) { return LoadSlot(ePlayerEntry::LineAbilityValue, Smelting().m_wLineAbilityValue, num); }
 
-void PlayerEquipment::SaveUAtk() { SecureEntry::SaveFloat(Smelting().m_szUAtk, Smelting().m_wUAtk); }
-void PlayerEquipment::SaveURealSpeed() { SecureEntry::SaveFloat(Smelting().m_szURealSpeed, Smelting().m_wURealSpeed); }
-void PlayerEquipment::SaveUStkDmg() { SecureEntry::SaveFloat(Smelting().m_szUStkDmg, Smelting().m_wUStkDmg); }
-void PlayerEquipment::SaveULine() { SecureEntry::SaveFloat(Smelting().m_szULine, Smelting().m_wULine); }
-void PlayerEquipment::SaveUEscape() { SecureEntry::SaveFloat(Smelting().m_szUEscape, Smelting().m_wUEscape); }
-float PlayerEquipment::LoadUAtk() const { return SecureEntry::LoadFloat(Smelting().m_szUAtk, Smelting().m_wUAtk); }
-float PlayerEquipment::LoadURealSpeed() const {
-  return SecureEntry::LoadFloat(Smelting().m_szURealSpeed, Smelting().m_wURealSpeed);
-}
-float PlayerEquipment::LoadUStkDmg() const { return SecureEntry::LoadFloat(Smelting().m_szUStkDmg, Smelting().m_wUStkDmg); }
-float PlayerEquipment::LoadULine() const { return SecureEntry::LoadFloat(Smelting().m_szULine, Smelting().m_wULine); }
-float PlayerEquipment::LoadUEscape() const { return SecureEntry::LoadFloat(Smelting().m_szUEscape, Smelting().m_wUEscape); }
+void PlayerEquipment::SaveRodLock() { SaveSlots(ePlayerEntry::RodLock); }
+void PlayerEquipment::SaveRealLock() { SaveSlots(ePlayerEntry::RealLock); }
+void PlayerEquipment::SaveLureLock() { SaveSlots(ePlayerEntry::LureLock); }
+void PlayerEquipment::SaveLineLock() { SaveSlots(ePlayerEntry::LineLock); }
+void PlayerEquipment::SaveRodAbility() { SaveSlots(ePlayerEntry::RodAbility); }
+void PlayerEquipment::SaveRodAbilityValue() { SaveSlots(ePlayerEntry::RodAbilityValue); }
+void PlayerEquipment::SaveRealAbility() { SaveSlots(ePlayerEntry::RealAbility); }
+void PlayerEquipment::SaveRealAbilityValue() { SaveSlots(ePlayerEntry::RealAbilityValue); }
+void PlayerEquipment::SaveLureAbility() { SaveSlots(ePlayerEntry::LureAbility); }
+void PlayerEquipment::SaveLureAbilityValue() { SaveSlots(ePlayerEntry::LureAbilityValue); }
+void PlayerEquipment::SaveLineAbility() { SaveSlots(ePlayerEntry::LineAbility); }
+void PlayerEquipment::SaveLineAbilityValue() { SaveSlots(ePlayerEntry::LineAbilityValue); }
 
-void PlayerEquipment::SaveFlagSmelting() { SecureEntry::SaveInt(Smelting().m_szflagSmelting, Smelting().m_flagSmelting); }
-int PlayerEquipment::LoadFlagSmelting() const {
-  return SecureEntry::LoadInt(Smelting().m_szflagSmelting, Smelting().m_flagSmelting);
-}
-void PlayerEquipment::SaveUpgradeRod() { SecureEntry::SaveBool(Smelting().m_szflagUpgradeRod, Smelting().m_flagUpgradeRod); }
-void PlayerEquipment::SaveUpgradeReel() {
-  SecureEntry::SaveBool(Smelting().m_szflagUpgradeReel, Smelting().m_flagUpgradeReel);
-}
-void PlayerEquipment::SaveUpgradeLure() {
-  SecureEntry::SaveBool(Smelting().m_szflagUpgradeLure, Smelting().m_flagUpgradeLure);
-}
-void PlayerEquipment::SaveUpgradeLine() {
-  SecureEntry::SaveBool(Smelting().m_szflagUpgradeLine, Smelting().m_flagUpgradeLine);
-}
+void PlayerEquipment::SaveUAtk() { Save(ePlayerEntry::UAtk); }
+void PlayerEquipment::SaveURealSpeed() { Save(ePlayerEntry::URealSpeed); }
+void PlayerEquipment::SaveUStkDmg() { Save(ePlayerEntry::UStkDmg); }
+void PlayerEquipment::SaveULine() { Save(ePlayerEntry::ULine); }
+void PlayerEquipment::SaveUEscape() { Save(ePlayerEntry::UEscape); }
+float PlayerEquipment::LoadUAtk() const { return Read<float>(ePlayerEntry::UAtk); }
+float PlayerEquipment::LoadURealSpeed() const { return Read<float>(ePlayerEntry::URealSpeed); }
+float PlayerEquipment::LoadUStkDmg() const { return Read<float>(ePlayerEntry::UStkDmg); }
+float PlayerEquipment::LoadULine() const { return Read<float>(ePlayerEntry::ULine); }
+float PlayerEquipment::LoadUEscape() const { return Read<float>(ePlayerEntry::UEscape); }
+
+void PlayerEquipment::SaveFlagSmelting() { Save(ePlayerEntry::FlagSmelting); }
+int PlayerEquipment::LoadFlagSmelting() const { return Read<int>(ePlayerEntry::FlagSmelting); }
+void PlayerEquipment::SaveUpgradeRod() { Save(ePlayerEntry::UpgradeRod); }
+void PlayerEquipment::SaveUpgradeReel() { Save(ePlayerEntry::UpgradeReel); }
+void PlayerEquipment::SaveUpgradeLure() { Save(ePlayerEntry::UpgradeLure); }
+void PlayerEquipment::SaveUpgradeLine() { Save(ePlayerEntry::UpgradeLine); }
 bool PlayerEquipment::LoadUpgradeRod() {
-  Smelting().m_flagUpgradeRod = SecureEntry::LoadBool(Smelting().m_szflagUpgradeRod, Smelting().m_flagUpgradeRod);
+  Load(ePlayerEntry::UpgradeRod);
   return Smelting().m_flagUpgradeRod;
 }
 bool PlayerEquipment::LoadUpgradeReel() {
-  Smelting().m_flagUpgradeReel = SecureEntry::LoadBool(Smelting().m_szflagUpgradeReel, Smelting().m_flagUpgradeReel);
+  Load(ePlayerEntry::UpgradeReel);
   return Smelting().m_flagUpgradeReel;
 }
 bool PlayerEquipment::LoadUpgradeLure() {
-  Smelting().m_flagUpgradeLure = SecureEntry::LoadBool(Smelting().m_szflagUpgradeLure, Smelting().m_flagUpgradeLure);
+  Load(ePlayerEntry::UpgradeLure);
   return Smelting().m_flagUpgradeLure;
 }
 bool PlayerEquipment::LoadUpgradeLine() {
-  Smelting().m_flagUpgradeLine = SecureEntry::LoadBool(Smelting().m_szflagUpgradeLine, Smelting().m_flagUpgradeLine);
+  Load(ePlayerEntry::UpgradeLine);
   return Smelting().m_flagUpgradeLine;
 }
 

@@ -164,5 +164,6 @@ class PlayerEquipment : protected PlayerModelPart {
   std::string ItemName(int itemId) const;
   static std::size_t Slot(int num);
   template <class T>
-  static void SaveSlots(const std::vector<std::string>& keys, const std::vector<T>& values);
+  T LoadSlot(ePlayerEntry entry, std::vector<T>& values, int num);
+  void SaveSlots(ePlayerEntry entry);
 };

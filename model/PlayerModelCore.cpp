@@ -7,12 +7,9 @@
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "model/PlayerModelHooks.h"
-#include "model/SecureEntry.h"
 #include "model/UnbiasedDateTime.h"
 
 namespace {
-
-constexpr const char* kEndTimeSuffix = "EndTime";
 
 PlayerBundleV1& Checked(const std::shared_ptr<PlayerBundleV1>& bundle) {
   if (!bundle) throw std::invalid_argument("PlayerViewModel needs a player bundle; none was given");
@@ -72,26 +69,4 @@ DateTime PlayerModelCore::ReadTimestamp(const std::string& key, const DateTime& 
 
 double PlayerModelCore::CalculateRemainingTimeStamp(const DateTime& endTime) const {
   return UnbiasedDateTime::SecondsBetween(UnbiasedDateTime::Now(), endTime);
-}
-
-void PlayerModelCore::SaveTimer(const std::string& key, int seconds, const DateTime& endTime) const {
-  SecureEntry::SaveInt(key, seconds);
-  WriteTimestamp(key + kEndTimeSuffix, endTime);
-}
-
-void PlayerModelCore::SaveLongTimer(const std::string& key, std::int64_t seconds, const DateTime& endTime) const {
-  SecureEntry::SaveLong(key, seconds);
-  WriteTimestamp(key + kEndTimeSuffix, endTime);
-}
-
-int PlayerModelCore::LoadTimer(const std::string& key, int seconds, DateTime& endTime) const {
-  const int stored = SecureEntry::LoadInt(key, seconds);
-  endTime = ReadTimestamp(key + kEndTimeSuffix, UnbiasedDateTime::Now());
-  return stored;
-}
-
-std::int64_t PlayerModelCore::LoadLongTimer(const std::string& key, std::int64_t seconds, DateTime& endTime) const {
-  const std::int64_t stored = SecureEntry::LoadLong(key, seconds);
-  endTime = ReadTimestamp(key + kEndTimeSuffix, UnbiasedDateTime::Now());
-  return stored;
 }

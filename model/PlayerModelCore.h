@@ -13,7 +13,7 @@ class BF_Table;
 struct PlayerModelHooks;
 
 // What every part of the player model shares: the bundle it works on, the tables, the five
-// reactive values mirrored into the player group, and the plain end-time entries.
+// reactive values mirrored into the player group, and the plain end-time entries by key.
 class PlayerModelCore {
  public:
   static constexpr int kMaxLevel = 110;
@@ -44,15 +44,7 @@ class PlayerModelCore {
   const BF_Table& Tables() const { return tables_; }
   PlayerModelHooks& Hooks() const;
 
-  // A timer's seconds (secure entry) and its end time (plain entry named key + "EndTime").
-  void SaveTimer(const std::string& key, int seconds, const DateTime& endTime) const;
-  void SaveLongTimer(const std::string& key, std::int64_t seconds, const DateTime& endTime) const;
-  // The stored seconds (default `seconds`); the end time is read into `endTime`, now when none.
-  int LoadTimer(const std::string& key, int seconds, DateTime& endTime) const;
-  std::int64_t LoadLongTimer(const std::string& key, std::int64_t seconds, DateTime& endTime) const;
-
  protected:
-  PlayerBundleV1& bundle() const { return *PlayerBundle; }
   PlayerGroupBundle& _playerGroup;
 
  private:

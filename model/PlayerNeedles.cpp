@@ -2,12 +2,10 @@
 
 #include "data/tables/BF_Table.h"
 #include "model/NumberText.h"
-#include "model/SecureEntry.h"
 #include "model/UnbiasedDateTime.h"
 
 namespace {
 constexpr int kNeedleChargeRow = 1;  // tbl_time row of the needle recharge
-constexpr const char* kEndTimeSuffix = "EndTime";
 }  // namespace
 
 void PlayerNeedles::SetNeedle(int _niddle) {
@@ -24,8 +22,8 @@ void PlayerNeedles::SetNeedle(int _niddle) {
   }
 }
 
-void PlayerNeedles::SaveNeedle() { SecureEntry::SaveInt(Keys().m_szSaveNeedle, core_.Needle.value()); }
-int PlayerNeedles::LoadNeedle() const { return SecureEntry::LoadInt(Keys().m_szSaveNeedle, core_.Needle.value()); }
+void PlayerNeedles::SaveNeedle() { Save(ePlayerEntry::Needle); }
+int PlayerNeedles::LoadNeedle() const { return Read<int>(ePlayerEntry::Needle); }
 
 int PlayerNeedles::GetMaxNeedle() const { return core_.Tables().GetTblUser(core_.Level.value()).nMax_Niddle_Amount; }
 
@@ -34,60 +32,46 @@ std::string PlayerNeedles::GetNeedleText() const {
          std::to_string(core_.Tables().GetTblUser(Player().m_level).nMax_Niddle_Amount);
 }
 
-void PlayerNeedles::SaveNeedleTime() {
-  core_.SaveTimer(Keys().m_szSaveNeedleTime, Info().m_wNeedleTime, Bundle().TimeCheatGroup.m_wNeedleEndTimestamp);
-}
+void PlayerNeedles::SaveNeedleTime() { Save(ePlayerEntry::NeedleTime); }
 
 std::uint16_t PlayerNeedles::LoadNeedleTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szSaveNeedleTime, Info().m_wNeedleTime, Bundle().TimeCheatGroup.m_wNeedleEndTimestamp));
+  LoadEndTime(ePlayerEntry::NeedleTime);
+  return Read<std::uint16_t>(ePlayerEntry::NeedleTime);
 }
 
 DateTime PlayerNeedles::LoadNeedleChargeTimeStamp() const {
-  return core_.ReadTimestamp(Keys().m_szSaveNeedleTime + kEndTimeSuffix, UnbiasedDateTime::Now());
+  return std::get<DateTime>(PersistedEntries::Get(ePlayerEntry::NeedleTime).EndTime()->Read(Bundle()));
 }
 
 float PlayerNeedles::GetNeedleChargeCoolTime() const { return core_.Tables().GetTblTime(kNeedleChargeRow).fCool_Time; }
 
 void PlayerNeedles::SaveNeedleChargeTimeStamp() {
-  core_.WriteTimestamp(Keys().m_szSaveNeedleTime + kEndTimeSuffix, Bundle().TimeCheatGroup.m_wNeedleEndTimestamp);
-}
-
-void PlayerNeedles::SaveCapsule(const std::string& countKey, std::uint32_t count, const std::string& showKey,
-                                bool show) {
-  SecureEntry::SaveLong(countKey, count);
-  SecureEntry::SaveBool(showKey, show);
-}
-
-void PlayerNeedles::LoadCapsule(const std::string& countKey, std::uint32_t& count, const std::string& showKey,
-                                bool& show) {
-  count = SecureEntry::LoadUIntFromLong(countKey, count);
-  show = SecureEntry::LoadBool(showKey, show);
+  PersistedEntries::Get(ePlayerEntry::NeedleTime).EndTime()->Save(Bundle());
 }
 
 void PlayerNeedles::SaveCapsuleItemSTime() {
-  SaveCapsule(Keys().m_szSaveCapsuleItemSTime, Player().m_CapsuleItemSTime, Keys().m_szSaveisShowCapsuleItemSTime,
-              Player().m_isShowCapsuleItemSTime);
+  Save(ePlayerEntry::CapsuleItemSTime);
+  Save(ePlayerEntry::ShowCapsuleItemSTime);
 }
 void PlayerNeedles::LoadCapsuleItemSTime() {
-  LoadCapsule(Keys().m_szSaveCapsuleItemSTime, Player().m_CapsuleItemSTime, Keys().m_szSaveisShowCapsuleItemSTime,
-              Player().m_isShowCapsuleItemSTime);
+  Load(ePlayerEntry::CapsuleItemSTime);
+  Load(ePlayerEntry::ShowCapsuleItemSTime);
 }
 void PlayerNeedles::SaveCapsuleItemXP() {
-  SaveCapsule(Keys().m_szSaveCapsuleItemXP, Player().m_CapsuleItemXP, Keys().m_szSaveisShowCapsuleItemXP,
-              Player().m_isShowCapsuleItemXP);
+  Save(ePlayerEntry::CapsuleItemXP);
+  Save(ePlayerEntry::ShowCapsuleItemXP);
 }
 void PlayerNeedles::LoadCapsuleItemXP() {
-  LoadCapsule(Keys().m_szSaveCapsuleItemXP, Player().m_CapsuleItemXP, Keys().m_szSaveisShowCapsuleItemXP,
-              Player().m_isShowCapsuleItemXP);
+  Load(ePlayerEntry::CapsuleItemXP);
+  Load(ePlayerEntry::ShowCapsuleItemXP);
 }
 void PlayerNeedles::SaveCapsuleItemCoin() {
-  SaveCapsule(Keys().m_szSaveCapsuleItemCoin, Player().m_CapsuleItemCoin, Keys().m_szSaveisShowCapsuleItemCoin,
-              Player().m_isShowCapsuleItemCoin);
+  Save(ePlayerEntry::CapsuleItemCoin);
+  Save(ePlayerEntry::ShowCapsuleItemCoin);
 }
 void PlayerNeedles::LoadCapsuleItemCoin() {
-  LoadCapsule(Keys().m_szSaveCapsuleItemCoin, Player().m_CapsuleItemCoin, Keys().m_szSaveisShowCapsuleItemCoin,
-              Player().m_isShowCapsuleItemCoin);
+  Load(ePlayerEntry::CapsuleItemCoin);
+  Load(ePlayerEntry::ShowCapsuleItemCoin);
 }
 
 std::string PlayerNeedles::CapsuleText(float bonus, bool switchedOn) const {

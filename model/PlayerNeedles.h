@@ -70,6 +70,4 @@ class PlayerNeedles : protected PlayerModelPart {
 
  private:
   std::string CapsuleText(float bonus, bool switchedOn) const;
-  static void SaveCapsule(const std::string& countKey, std::uint32_t count, const std::string& showKey, bool show);
-  static void LoadCapsule(const std::string& countKey, std::uint32_t& count, const std::string& showKey, bool& show);
 };

@@ -6,7 +6,6 @@
 #include "data/tables/BF_Table.h"
 #include "engine/services/Log.h"
 #include "model/PlayerModelHooks.h"
-#include "model/SecureEntry.h"
 
 namespace {
 constexpr std::array<int, 8> kAchievementLevels = {10, 20, 30, 40, 50, 60, 70, 80};
@@ -85,11 +84,11 @@ std::string PlayerProgress::GetXpText() const {
 
 std::string PlayerProgress::GetLevelText() const { return std::to_string(core_.Level.value()); }
 
-void PlayerProgress::SaveLevel() { SecureEntry::SaveInt(Keys().m_szSaveLevel, core_.Level.value()); }
+void PlayerProgress::SaveLevel() { Save(ePlayerEntry::Level); }
 
 int PlayerProgress::LoadLevel() const {
   const int current = core_.Level.value();
-  const int stored = SecureEntry::LoadInt(Keys().m_szSaveLevel, current);
+  const int stored = Read<int>(ePlayerEntry::Level);
   if (stored == current || (stored >= 1 && stored <= PlayerModelCore::kMaxLevel)) return stored;
   eng::Log::Warning(eng::LogCategory::Contents,
                     "Stored level " + std::to_string(stored) + " is outside 1 to 110; the level stays " +
@@ -97,9 +96,9 @@ int PlayerProgress::LoadLevel() const {
   return current;
 }
 
-void PlayerProgress::SaveExp() { SecureEntry::SaveLong(Keys().m_szSaveExp, core_.Exp.value()); }
+void PlayerProgress::SaveExp() { Save(ePlayerEntry::Exp); }
 
-std::int64_t PlayerProgress::LoadExp() const { return SecureEntry::LoadLong(Keys().m_szSaveExp, core_.Exp.value()); }
+std::int64_t PlayerProgress::LoadExp() const { return Read<std::int64_t>(ePlayerEntry::Exp); }
 
 int PlayerProgress::NextRodPrice() const { return core_.Tables().GetTblItem(Player().m_wRod + 1).nPrice_Cost; }
 
@@ -125,21 +124,21 @@ void PlayerProgress::SubCoin(int loss) {
   SetRedBeans(core_.Coin.value() >= NextRodPrice());
 }
 
-void PlayerProgress::SaveCoin() { SecureEntry::SaveInt(Keys().m_szSaveMoney, core_.Coin.value()); }
-int PlayerProgress::LoadCoin() const { return SecureEntry::LoadInt(Keys().m_szSaveMoney, core_.Coin.value()); }
-void PlayerProgress::SaveMCoin() { SecureEntry::SaveInt(Keys().m_szSaveMultiMoney, core_.MCoin.value()); }
-int PlayerProgress::LoadMCoin() const { return SecureEntry::LoadInt(Keys().m_szSaveMultiMoney, core_.MCoin.value()); }
+void PlayerProgress::SaveCoin() { Save(ePlayerEntry::Coin); }
+int PlayerProgress::LoadCoin() const { return Read<int>(ePlayerEntry::Coin); }
+void PlayerProgress::SaveMCoin() { Save(ePlayerEntry::MCoin); }
+int PlayerProgress::LoadMCoin() const { return Read<int>(ePlayerEntry::MCoin); }
 
-void PlayerProgress::SaveRodRedBean() { SecureEntry::SaveBool(Info().m_szflagRodRedBean, Info().m_flagRodRedBean); }
-void PlayerProgress::SaveShopRedBean() { SecureEntry::SaveBool(Info().m_szflagShopRedBean, Info().m_flagShopRedBean); }
+void PlayerProgress::SaveRodRedBean() { Save(ePlayerEntry::RodRedBean); }
+void PlayerProgress::SaveShopRedBean() { Save(ePlayerEntry::ShopRedBean); }
 
 bool PlayerProgress::LoadRodRedBean() {
-  Info().m_flagRodRedBean = SecureEntry::LoadBool(Info().m_szflagRodRedBean, Info().m_flagRodRedBean);
+  Load(ePlayerEntry::RodRedBean);
   return Info().m_flagRodRedBean;
 }
 
 bool PlayerProgress::LoadShopRedBean() {
-  Info().m_flagShopRedBean = SecureEntry::LoadBool(Info().m_szflagShopRedBean, Info().m_flagShopRedBean);
+  Load(ePlayerEntry::ShopRedBean);
   return Info().m_flagShopRedBean;
 }
 

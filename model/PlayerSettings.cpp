@@ -1,75 +1,63 @@
 #include "model/PlayerSettings.h"
 
-#include <stdexcept>
-
 #include "data/tables/BF_Table.h"
 #include "model/PlayerModelHooks.h"
-#include "model/SecureEntry.h"
 #include "model/UnbiasedDateTime.h"
 
-void PlayerSettings::SaveLanguage() { SecureEntry::SaveInt(Keys().m_szSaveLanguage, Player().m_wLanguage); }
-std::uint16_t PlayerSettings::LoadLanguage() const {
-  return SecureEntry::LoadUShort(Keys().m_szSaveLanguage, Player().m_wLanguage);
-}
-void PlayerSettings::SaveVolume() { SecureEntry::SaveInt(Keys().m_szSaveVolume, Player().m_wVolume); }
-std::uint16_t PlayerSettings::LoadVolume() const { return SecureEntry::LoadUShort(Keys().m_szSaveVolume, Player().m_wVolume); }
+void PlayerSettings::SaveLanguage() { Save(ePlayerEntry::Language); }
+std::uint16_t PlayerSettings::LoadLanguage() const { return Read<std::uint16_t>(ePlayerEntry::Language); }
+void PlayerSettings::SaveVolume() { Save(ePlayerEntry::Volume); }
+std::uint16_t PlayerSettings::LoadVolume() const { return Read<std::uint16_t>(ePlayerEntry::Volume); }
 
 void PlayerSettings::SetVibration(bool value) {
   if (auto& service = core_.Hooks().setVibrationActive) service(value);
   System().m_flagVibration = value;
 }
 
-void PlayerSettings::SaveVibration() { SecureEntry::SaveInt(Keys().m_szSaveVibration, System().m_flagVibration ? 0 : 1); }
+void PlayerSettings::SaveVibration() { Save(ePlayerEntry::Vibration); }
 
 bool PlayerSettings::LoadVibration() {
-  const bool off = static_cast<std::uint16_t>(SecureEntry::LoadInt(Keys().m_szSaveVibration, 0)) != 0;
-  SetVibration(!off);
+  SetVibration(Read<bool>(ePlayerEntry::Vibration));
   return System().m_flagVibration;
 }
 
-void PlayerSettings::SaveUnit() { SecureEntry::SaveFlag01(Keys().m_szSaveUnit, System().m_flagUSAUnit); }
+void PlayerSettings::SaveUnit() { Save(ePlayerEntry::Unit); }
 bool PlayerSettings::LoadUnit() {
-  System().m_flagUSAUnit = SecureEntry::LoadFlag01(Keys().m_szSaveUnit, false);
+  Load(ePlayerEntry::Unit);
   return System().m_flagUSAUnit;
 }
 
 // The completed-tutorial analytics event has no receiver in this game.
-void PlayerSettings::SaveTutorial() { SecureEntry::SaveFlag01(Keys().m_szSaveTutorial, System().m_flagTutorial); }
+void PlayerSettings::SaveTutorial() { Save(ePlayerEntry::Tutorial); }
 bool PlayerSettings::LoadTutorial() {
-  System().m_flagTutorial = SecureEntry::LoadFlag01(Keys().m_szSaveTutorial, false);
+  Load(ePlayerEntry::Tutorial);
   return System().m_flagTutorial;
 }
 
-void PlayerSettings::SavePlatfromLogin() {
-  SecureEntry::SaveBool(Keys().m_szSaveGoogleLogin, GameInfo().m_isauthenticated);
-}
-bool PlayerSettings::LoadPlatfromLogin() const { return SecureEntry::LoadBool(Keys().m_szSaveGoogleLogin, true); }
+void PlayerSettings::SavePlatfromLogin() { Save(ePlayerEntry::PlatfromLogin); }
+bool PlayerSettings::LoadPlatfromLogin() const { return Read<bool>(ePlayerEntry::PlatfromLogin); }
 
 void PlayerSettings::SaveCloudeSaveDate() {
   Keys().m_szCloudeSaveDate = UnbiasedDateTime::Now().ToText();
-  SecureEntry::SaveText(Keys().m_szSaveCloudeSaveDate, Keys().m_szCloudeSaveDate);
+  Save(ePlayerEntry::CloudeSaveDate);
 }
 std::string PlayerSettings::LoadCloudeSaveDate() {
-  Keys().m_szCloudeSaveDate = SecureEntry::LoadText(Keys().m_szSaveCloudeSaveDate, Keys().m_szCloudeSaveDate);
+  Load(ePlayerEntry::CloudeSaveDate);
   return Keys().m_szCloudeSaveDate;
 }
 
-void PlayerSettings::SaveLoadFinish() { SecureEntry::SaveBool(GameInfo().m_szLoadFinish, GameInfo().m_wLoadFinish); }
-bool PlayerSettings::LoadLoadFinish() const { return SecureEntry::LoadBool(GameInfo().m_szLoadFinish, GameInfo().m_wLoadFinish); }
+void PlayerSettings::SaveLoadFinish() { Save(ePlayerEntry::LoadFinish); }
+bool PlayerSettings::LoadLoadFinish() const { return Read<bool>(ePlayerEntry::LoadFinish); }
 
 void PlayerSettings::SaveCurrentVersion() {
-  const GameInfoGroupBundle& info = GameInfo();
-  for (std::size_t s = 0; s < info.m_szCurrentVer.size() && s < info.m_NowVer.size(); ++s) {
-    SecureEntry::SaveInt(info.m_szCurrentVer[s], info.m_NowVer[s]);
-  }
+  const std::size_t slots = PersistedEntries::Get(ePlayerEntry::CurrentVersion).Count(Bundle());
+  for (std::size_t s = 0; s < slots && s < GameInfo().m_NowVer.size(); ++s) Save(ePlayerEntry::CurrentVersion, s);
 }
 
 int PlayerSettings::LoadCurrentVersion(int num) {
-  GameInfoGroupBundle& info = GameInfo();
-  const std::size_t s = SecureEntry::Index(info.m_szCurrentVer, num, 0, "version slot");
-  if (s >= info.m_NowVer.size()) throw std::out_of_range("version slot " + std::to_string(num) + " has no value");
-  info.m_NowVer[s] = SecureEntry::LoadInt(info.m_szCurrentVer[s], info.m_NowVer[s]);
-  return info.m_NowVer[s];
+  const std::size_t s = Position(ePlayerEntry::CurrentVersion, num, 0, "version slot");
+  Load(ePlayerEntry::CurrentVersion, s);
+  return GameInfo().m_NowVer.at(s);
 }
 
 void PlayerSettings::QuestCurrentCount(int value) {
@@ -79,19 +67,11 @@ void PlayerSettings::QuestCurrentCount(int value) {
 
 int PlayerSettings::QuestMaxCount() const { return core_.Tables().GetTblQuest(QuestID()).nRequired_Counts; }
 
-void PlayerSettings::SaveQuest() { SecureEntry::SaveInt(Keys().m_szQuestID, Bundle().QuestGroup.m_QuestID); }
-std::uint16_t PlayerSettings::LoadQuest() const { return SecureEntry::LoadUShort(Keys().m_szQuestID, Bundle().QuestGroup.m_QuestID); }
-void PlayerSettings::SaveQuestCount() { SecureEntry::SaveInt(Keys().m_szQuestCount, Bundle().QuestGroup.m_QuestCount); }
-std::uint16_t PlayerSettings::LoadQuestCount() const {
-  return SecureEntry::LoadUShort(Keys().m_szQuestCount, Bundle().QuestGroup.m_QuestCount);
-}
-void PlayerSettings::SaveFinishQuest() { SecureEntry::SaveBool(Keys().m_szFinishQuest, Bundle().QuestGroup.m_finishQuest); }
-bool PlayerSettings::LoadFinishQuest() const {
-  return SecureEntry::LoadBool(Keys().m_szFinishQuest, Bundle().QuestGroup.m_finishQuest);
-}
-void PlayerSettings::SaveQuestNewCheck() {
-  SecureEntry::SaveBool(Keys().m_szQuestNewCheck, Bundle().QuestGroup.m_QuestNewCheck);
-}
-bool PlayerSettings::LoadQuestNewCheck() const {
-  return SecureEntry::LoadBool(Keys().m_szQuestNewCheck, Bundle().QuestGroup.m_QuestNewCheck);
-}
+void PlayerSettings::SaveQuest() { Save(ePlayerEntry::Quest); }
+std::uint16_t PlayerSettings::LoadQuest() const { return Read<std::uint16_t>(ePlayerEntry::Quest); }
+void PlayerSettings::SaveQuestCount() { Save(ePlayerEntry::QuestCount); }
+std::uint16_t PlayerSettings::LoadQuestCount() const { return Read<std::uint16_t>(ePlayerEntry::QuestCount); }
+void PlayerSettings::SaveFinishQuest() { Save(ePlayerEntry::FinishQuest); }
+bool PlayerSettings::LoadFinishQuest() const { return Read<bool>(ePlayerEntry::FinishQuest); }
+void PlayerSettings::SaveQuestNewCheck() { Save(ePlayerEntry::QuestNewCheck); }
+bool PlayerSettings::LoadQuestNewCheck() const { return Read<bool>(ePlayerEntry::QuestNewCheck); }

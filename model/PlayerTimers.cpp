@@ -1,49 +1,45 @@
 #include "model/PlayerTimers.h"
 
-#include "model/SecureEntry.h"
-
 struct PlayerTimers::AdSlot {
   std::uint16_t* seconds16;  // the needle kind keeps 32 bits instead
   std::uint32_t* seconds32;
   DateTime& endTime;
-  const std::string& key;
   std::string& date;
-  const std::string& dateKey;
   std::uint32_t& count;
-  const std::string& countKey;
+  ePlayerEntry timeEntry;
+  ePlayerEntry dateEntry;
+  ePlayerEntry countEntry;
 };
 
 PlayerTimers::AdSlot PlayerTimers::Slot(eAdCoolDown kind) const {
   AdGroupBundle& ad = Ads();
   TimeCheatGroupBundle& end = EndTimes();
   SaveDataGroupBundle& k = Keys();
+  using E = ePlayerEntry;
   switch (kind) {
     case eAdCoolDown::Coin:
-      return {&ad.m_wAdCoinTime, nullptr, end.m_wAdCoinEndTimestamp, k.m_szSaveAdCoinTime, k.m_szAdCoinNowDate,
-              k.m_szSaveAdCoinNowDate, ad.m_wAdCoinCount, k.m_szSaveisAdCoinCount};
+      return {&ad.m_wAdCoinTime, nullptr, end.m_wAdCoinEndTimestamp, k.m_szAdCoinNowDate, ad.m_wAdCoinCount,
+              E::AdCoinTime, E::AdCoinNowDate, E::AdCoinCount};
     case eAdCoolDown::Needle:
-      return {nullptr, &ad.m_wAdNeedleTime, end.m_wAdNeedleEndTimestamp, k.m_szSaveAdNeedleTime,
-              k.m_szAdNeedleNowDate, k.m_szSaveAdNeedleNowDate, ad.m_wAdNeedleCount, k.m_szSaveisAdNeedleCount};
+      return {nullptr, &ad.m_wAdNeedleTime, end.m_wAdNeedleEndTimestamp, k.m_szAdNeedleNowDate, ad.m_wAdNeedleCount,
+              E::AdNeedleTime, E::AdNeedleNowDate, E::AdNeedleCount};
     case eAdCoolDown::Feed:
-      return {&ad.m_wAdFeedTime, nullptr, end.m_wAdFeedEndTimestamp, k.m_szSaveAdFeedTime, k.m_szAdFeedNowDate,
-              k.m_szSaveAdFeedNowDate, ad.m_wAdFeedCount, k.m_szSaveisAdFeedCount};
+      return {&ad.m_wAdFeedTime, nullptr, end.m_wAdFeedEndTimestamp, k.m_szAdFeedNowDate, ad.m_wAdFeedCount,
+              E::AdFeedTime, E::AdFeedNowDate, E::AdFeedCount};
     case eAdCoolDown::StimeCapsule:
-      return {&ad.m_wAdStimeCapsuleTime, nullptr, end.m_wAdStimeCapsuleEndTimestamp, k.m_szSaveAdStimeCapsuleTime,
-              k.m_szAdStimeCapsuleNowDate, k.m_szSaveAdStimeCapsuleNowDate, ad.m_wAdStimeCapsuleCount,
-              k.m_szSaveisAdStimeCapsuleCount};
+      return {&ad.m_wAdStimeCapsuleTime, nullptr, end.m_wAdStimeCapsuleEndTimestamp, k.m_szAdStimeCapsuleNowDate,
+              ad.m_wAdStimeCapsuleCount, E::AdStimeCapsuleTime, E::AdStimeCapsuleNowDate, E::AdStimeCapsuleCount};
     case eAdCoolDown::XpCapsule:
-      return {&ad.m_wAdXpCapsuleTime, nullptr, end.m_wAdXpCapsuleEndTimestamp, k.m_szSaveAdXpCapsuleTime,
-              k.m_szAdXpCapsuleNowDate, k.m_szSaveAdXpCapsuleNowDate, ad.m_wAdXpCapsuleCount,
-              k.m_szSaveisAdXpCapsuleCount};
+      return {&ad.m_wAdXpCapsuleTime, nullptr, end.m_wAdXpCapsuleEndTimestamp, k.m_szAdXpCapsuleNowDate,
+              ad.m_wAdXpCapsuleCount, E::AdXpCapsuleTime, E::AdXpCapsuleNowDate, E::AdXpCapsuleCount};
     case eAdCoolDown::CoinCapsule:
-      return {&ad.m_wAdCoinCapsuleTime, nullptr, end.m_wAdCoinCapsuleEndTimestamp, k.m_szSaveAdCoinCapsuleTime,
-              k.m_szAdCoinCapsuleNowDate, k.m_szSaveAdCoinCapsuleNowDate, ad.m_wAdCoinCapsuleCount,
-              k.m_szSaveisAdCoinCapsuleCount};
+      return {&ad.m_wAdCoinCapsuleTime, nullptr, end.m_wAdCoinCapsuleEndTimestamp, k.m_szAdCoinCapsuleNowDate,
+              ad.m_wAdCoinCapsuleCount, E::AdCoinCapsuleTime, E::AdCoinCapsuleNowDate, E::AdCoinCapsuleCount};
     case eAdCoolDown::Mcoin:
       break;
   }
-  return {&ad.m_wAdMcoinTime, nullptr, end.m_wAdMcoinEndTimestamp, k.m_szSaveAdMcoinTime, k.m_szAdMcoinNowDate,
-          k.m_szSaveAdMcoinNowDate, ad.m_wAdMcoinCount, k.m_szSaveisAdMcoinCount};
+  return {&ad.m_wAdMcoinTime, nullptr, end.m_wAdMcoinEndTimestamp, k.m_szAdMcoinNowDate, ad.m_wAdMcoinCount,
+          E::AdMcoinTime, E::AdMcoinNowDate, E::AdMcoinCount};
 }
 
 std::uint32_t PlayerTimers::GetAdTime(eAdCoolDown kind) const {
@@ -62,91 +58,56 @@ void PlayerTimers::SetAdTime(eAdCoolDown kind, std::uint32_t seconds) {
 
 const DateTime& PlayerTimers::GetAdEndTimestamp(eAdCoolDown kind) const { return Slot(kind).endTime; }
 void PlayerTimers::SetAdEndTimestamp(eAdCoolDown kind, const DateTime& endTime) { Slot(kind).endTime = endTime; }
-
-void PlayerTimers::SaveAdTime(eAdCoolDown kind) {
-  const AdSlot slot = Slot(kind);
-  if (slot.seconds32) {
-    core_.SaveLongTimer(slot.key, *slot.seconds32, slot.endTime);
-  } else {
-    core_.SaveTimer(slot.key, *slot.seconds16, slot.endTime);
-  }
-}
+void PlayerTimers::SaveAdTime(eAdCoolDown kind) { Save(Slot(kind).timeEntry); }
 
 std::uint32_t PlayerTimers::LoadAdTime(eAdCoolDown kind) {
   const AdSlot slot = Slot(kind);
-  if (slot.seconds32) return static_cast<std::uint32_t>(core_.LoadLongTimer(slot.key, *slot.seconds32, slot.endTime));
-  return static_cast<std::uint16_t>(core_.LoadTimer(slot.key, *slot.seconds16, slot.endTime));
+  LoadEndTime(slot.timeEntry);
+  if (slot.seconds32) return Read<std::uint32_t>(slot.timeEntry);
+  return Read<std::uint16_t>(slot.timeEntry);
 }
 
 const std::string& PlayerTimers::GetAdNowDate(eAdCoolDown kind) const { return Slot(kind).date; }
 void PlayerTimers::SetAdNowDate(eAdCoolDown kind, const std::string& text) { Slot(kind).date = text; }
-void PlayerTimers::SaveAdNowDate(eAdCoolDown kind) {
-  const AdSlot slot = Slot(kind);
-  SecureEntry::SaveText(slot.dateKey, slot.date);
-}
-std::string PlayerTimers::LoadAdNowDate(eAdCoolDown kind) const {
-  const AdSlot slot = Slot(kind);
-  return SecureEntry::LoadText(slot.dateKey, slot.date);
-}
+void PlayerTimers::SaveAdNowDate(eAdCoolDown kind) { Save(Slot(kind).dateEntry); }
+std::string PlayerTimers::LoadAdNowDate(eAdCoolDown kind) const { return Read<std::string>(Slot(kind).dateEntry); }
+void PlayerTimers::SaveAdCount(eAdCoolDown kind) { Save(Slot(kind).countEntry); }
 
-void PlayerTimers::SaveAdCount(eAdCoolDown kind) {
-  const AdSlot slot = Slot(kind);
-  SecureEntry::SaveLong(slot.countKey, slot.count);
-}
 std::uint32_t PlayerTimers::LoadAdCount(eAdCoolDown kind) {
   const AdSlot slot = Slot(kind);
-  slot.count = SecureEntry::LoadUIntFromLong(slot.countKey, slot.count);
+  Load(slot.countEntry);
   return slot.count;
 }
 
-void PlayerTimers::SaveFreeCoinTime() {
-  core_.SaveTimer(Keys().m_szSaveFreeCoinTime, Ads().m_wFreeCoinTime, EndTimes().m_fFreeCoinEndTimestamp);
-}
+void PlayerTimers::SaveFreeCoinTime() { Save(ePlayerEntry::FreeCoinTime); }
 std::uint16_t PlayerTimers::LoadFreeCoinTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szSaveFreeCoinTime, Ads().m_wFreeCoinTime, EndTimes().m_fFreeCoinEndTimestamp));
+  LoadEndTime(ePlayerEntry::FreeCoinTime);
+  return Read<std::uint16_t>(ePlayerEntry::FreeCoinTime);
 }
-void PlayerTimers::SaveNowDate() { SecureEntry::SaveText(Keys().m_szSaveNowDate, Keys().m_szNowDate); }
-std::string PlayerTimers::LoadNowDate() const { return SecureEntry::LoadText(Keys().m_szSaveNowDate, Keys().m_szNowDate); }
-void PlayerTimers::SaveFreeCoinNowDate() {
-  SecureEntry::SaveText(Keys().m_szSaveFreeCoinNowDate, Keys().m_szFreeCoinNowDate);
-}
-std::string PlayerTimers::LoadFreeCoinNowDate() const {
-  return SecureEntry::LoadText(Keys().m_szSaveFreeCoinNowDate, Keys().m_szFreeCoinNowDate);
-}
+void PlayerTimers::SaveNowDate() { Save(ePlayerEntry::NowDate); }
+std::string PlayerTimers::LoadNowDate() const { return Read<std::string>(ePlayerEntry::NowDate); }
+void PlayerTimers::SaveFreeCoinNowDate() { Save(ePlayerEntry::FreeCoinNowDate); }
+std::string PlayerTimers::LoadFreeCoinNowDate() const { return Read<std::string>(ePlayerEntry::FreeCoinNowDate); }
 
-void PlayerTimers::SaveBonusXpPushTime() {
-  core_.SaveTimer(Keys().m_szSaveBonusXpPushTime, GameInfo().BonusXpPushTime, GameInfo().BonusXpPushEndTime);
-}
+void PlayerTimers::SaveBonusXpPushTime() { Save(ePlayerEntry::BonusXpPushTime); }
 std::uint16_t PlayerTimers::LoadBonusXpPushTime() {
-  return static_cast<std::uint16_t>(
-      core_.LoadTimer(Keys().m_szSaveBonusXpPushTime, GameInfo().BonusXpPushTime, GameInfo().BonusXpPushEndTime));
+  LoadEndTime(ePlayerEntry::BonusXpPushTime);
+  return Read<std::uint16_t>(ePlayerEntry::BonusXpPushTime);
 }
-void PlayerTimers::SaveBigSaleChancePushTime() {
-  core_.SaveTimer(Keys().m_szSaveBigSaleChancePushTime, GameInfo().BigSaleChancePushTime,
-                  GameInfo().BigSaleChancePushEndTime);
-}
+void PlayerTimers::SaveBigSaleChancePushTime() { Save(ePlayerEntry::BigSaleChancePushTime); }
 std::uint16_t PlayerTimers::LoadBigSaleChancePushTime() {
-  return static_cast<std::uint16_t>(core_.LoadTimer(Keys().m_szSaveBigSaleChancePushTime,
-                                                    GameInfo().BigSaleChancePushTime,
-                                                    GameInfo().BigSaleChancePushEndTime));
+  LoadEndTime(ePlayerEntry::BigSaleChancePushTime);
+  return Read<std::uint16_t>(ePlayerEntry::BigSaleChancePushTime);
 }
-void PlayerTimers::SaveSecretEventPushTime() {
-  core_.SaveTimer(GameInfo().m_szSaveSecretEventPushTime, GameInfo().SecretEventPushTime,
-                  GameInfo().SecretEventPushEndTime);
-}
+void PlayerTimers::SaveSecretEventPushTime() { Save(ePlayerEntry::SecretEventPushTime); }
 std::uint16_t PlayerTimers::LoadSecretEventPushTime() {
-  return static_cast<std::uint16_t>(core_.LoadTimer(GameInfo().m_szSaveSecretEventPushTime,
-                                                    GameInfo().SecretEventPushTime, GameInfo().SecretEventPushEndTime));
+  LoadEndTime(ePlayerEntry::SecretEventPushTime);
+  return Read<std::uint16_t>(ePlayerEntry::SecretEventPushTime);
 }
-void PlayerTimers::SaveBonusXpObtentionTime() {
-  core_.SaveTimer(Keys().m_szSaveBonusXpObtentionTime, GameInfo().BonusXpObtentionTime,
-                  GameInfo().BonusXpObtentionEndTime);
-}
+void PlayerTimers::SaveBonusXpObtentionTime() { Save(ePlayerEntry::BonusXpObtentionTime); }
 std::uint16_t PlayerTimers::LoadBonusXpObtentionTime() {
-  return static_cast<std::uint16_t>(core_.LoadTimer(Keys().m_szSaveBonusXpObtentionTime,
-                                                    GameInfo().BonusXpObtentionTime,
-                                                    GameInfo().BonusXpObtentionEndTime));
+  LoadEndTime(ePlayerEntry::BonusXpObtentionTime);
+  return Read<std::uint16_t>(ePlayerEntry::BonusXpObtentionTime);
 }
 
 bool PlayerTimers::AdViewDayIsOver() const {
@@ -158,7 +119,7 @@ bool PlayerTimers::AdViewDayIsOver() const {
 void PlayerTimers::RestampAdViewDay() {
   GameInfoGroupBundle& info = GameInfo();
   info.m_wAdViewDay = DateTime::Now();
-  SecureEntry::SaveText(info.m_szSaveAdViewDate, info.m_wAdViewDay.ToText());
+  Save(ePlayerEntry::AdViewDate);
   info.m_wZorviAdsViewCount = 0;
   info.m_wVungleViewCount = 0;
   info.m_wAdColonyViewCount = 0;
@@ -166,19 +127,16 @@ void PlayerTimers::RestampAdViewDay() {
 
 void PlayerTimers::Save_AdViewCount() {
   if (AdViewDayIsOver()) RestampAdViewDay();
-  const GameInfoGroupBundle& info = GameInfo();
-  SecureEntry::SaveInt(info.m_szSaveZorviAdsViewCount, info.m_wZorviAdsViewCount);
-  SecureEntry::SaveInt(info.m_szSaveVungleViewCount, info.m_wVungleViewCount);
-  SecureEntry::SaveInt(info.m_szSaveAdColonyViewCount, info.m_wAdColonyViewCount);
+  Save(ePlayerEntry::ZorviAdsViewCount);
+  Save(ePlayerEntry::VungleViewCount);
+  Save(ePlayerEntry::AdColonyViewCount);
 }
 
 void PlayerTimers::Load_AdViewCount() {
-  GameInfoGroupBundle& info = GameInfo();
-  info.m_wZorviAdsViewCount = SecureEntry::LoadUShort(info.m_szSaveZorviAdsViewCount, info.m_wZorviAdsViewCount);
-  info.m_wVungleViewCount = SecureEntry::LoadUShort(info.m_szSaveVungleViewCount, info.m_wVungleViewCount);
-  info.m_wAdColonyViewCount = SecureEntry::LoadUShort(info.m_szSaveAdColonyViewCount, info.m_wAdColonyViewCount);
-  const std::string text = SecureEntry::LoadText(info.m_szSaveAdViewDate, info.m_wAdViewDay.ToText());
-  // A stamp that does not read keeps the one in memory.
-  if (auto day = DateTime::ParseText(text)) info.m_wAdViewDay = *day;
+  Load(ePlayerEntry::ZorviAdsViewCount);
+  Load(ePlayerEntry::VungleViewCount);
+  Load(ePlayerEntry::AdColonyViewCount);
+  // A stamp text that does not read leaves the stamp in memory as it was.
+  Load(ePlayerEntry::AdViewDate);
   if (AdViewDayIsOver()) RestampAdViewDay();
 }

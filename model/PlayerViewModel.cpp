@@ -34,16 +34,14 @@ PlayerViewModel::PlayerViewModel(std::shared_ptr<PlayerBundleV1> bundle, const B
 PlayerModelCore& PlayerViewModel::Core() { return *this; }
 
 std::string PlayerViewModel::LoadUserID() {
-  const SaveDataGroupBundle& keys = PlayerBundle->SaveDataGroup;
-  SecurityPlayerPrefs::UserID = eng::PlayerPrefs::GetString(keys.m_szSaveUserID, SecurityPlayerPrefs::UserID);
-  SecurityPlayerPrefs::UserName = eng::PlayerPrefs::GetString(keys.m_szSaveUserName, SecurityPlayerPrefs::UserName);
+  PersistedEntries::Load(ePlayerEntry::UserID, *PlayerBundle);
+  PersistedEntries::Load(ePlayerEntry::UserName, *PlayerBundle);
   return SecurityPlayerPrefs::UserID;
 }
 
 void PlayerViewModel::SaveUserID() {
-  const SaveDataGroupBundle& keys = PlayerBundle->SaveDataGroup;
-  eng::PlayerPrefs::SetString(keys.m_szSaveUserID, SecurityPlayerPrefs::UserID);
-  eng::PlayerPrefs::SetString(keys.m_szSaveUserName, SecurityPlayerPrefs::UserName);
+  PersistedEntries::Save(ePlayerEntry::UserID, *PlayerBundle);
+  PersistedEntries::Save(ePlayerEntry::UserName, *PlayerBundle);
   eng::PlayerPrefs::Save();
 }
 
