@@ -14,10 +14,11 @@ std::string NumberText::N2(double value) {
   const std::string plain(digits);
   const std::size_t point = plain.find('.');
   std::string text;
-  for (std::size_t i = 0; i < plain.size(); ++i) {
-    if (i > 0 && i < point && (point - i) % 3 == 0) text += ',';  // thousands groups
+  for (std::size_t i = 0; i < point; ++i) {
+    if (i > 0 && (point - i) % 3 == 0) text += ',';
     text += plain[i];
   }
+  text += plain.substr(point);
   const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
-  return negative ? '-' + text : text;
+  return negative ? "-" + text : text;
 }

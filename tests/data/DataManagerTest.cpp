@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -123,17 +125,8 @@ TEST_F(DataManagerTest, JsonTextReadsBackFromEitherStore) {
 
 class BinarySave : public DataManagerTest {
  protected:
-  void SetUp() override {
-    DataManagerTest::SetUp();
-    dir = std::filesystem::temp_directory_path() / "tarnwick_binary_save";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    DataManagerTest::TearDown();
-  }
-  std::filesystem::path dir;
+  test::TempDir temp{"tarnwick_binary_save"};
+  const std::filesystem::path dir = temp.path();
 };
 
 TEST_F(BinarySave, BundleRoundTripsThroughTheBinaryForm) {

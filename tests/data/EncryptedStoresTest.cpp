@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -218,9 +220,8 @@ TEST_F(StoreTest, DeleteKeyRemovesOnlyThatEntry) {
 }
 
 TEST(StoreFile, EntriesSurviveAReopenOfTheDatabase) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tarnwick_store_reopen";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  test::TempDir temp("tarnwick_store_reopen");
+  const std::filesystem::path dir = temp.path();
   ASSERT_TRUE(eng::PlayerPrefs::Open(dir / "prefs.db"));
   SecurityPlayerPrefs::UserID = "player-7";
   SecurityPlayerPrefs::SetLong("Exp", 123456789012LL);
@@ -232,7 +233,6 @@ TEST(StoreFile, EntriesSurviveAReopenOfTheDatabase) {
   EXPECT_FALSE(EncryptedPlayerPrefs::GetBool("AppFirstPlaying", true));
   SecurityPlayerPrefs::UserID.clear();
   eng::PlayerPrefs::Close();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,17 +17,14 @@ int RunGame(const std::string& args) {
 }
 
 TEST(HeadlessRun, RunsTheGivenFramesAndExitsCleanly) {
-  auto dir = std::filesystem::temp_directory_path() / "tarnwick-e2e-headless";
-  std::filesystem::create_directories(dir);
-  EXPECT_EQ(RunGame("--headless --frames 30 --seed 7 --data-dir " + dir.string()), 0);
+  test::TempDir dir("tarnwick-e2e-headless");
+  EXPECT_EQ(RunGame("--headless --frames 30 --seed 7 --data-dir " + dir.path().string()), 0);
 }
 
 TEST(HeadlessRun, ScreenshotIsAPortraitPng) {
-  auto dir = std::filesystem::temp_directory_path() / "tarnwick-e2e-shot";
-  std::filesystem::create_directories(dir);
+  test::TempDir dir("tarnwick-e2e-shot");
   auto png = dir / "frame.png";
-  std::filesystem::remove(png);
-  ASSERT_EQ(RunGame("--headless --frames 3 --screenshot " + png.string() + " --data-dir " + dir.string()), 0);
+  ASSERT_EQ(RunGame("--headless --frames 3 --screenshot " + png.string() + " --data-dir " + dir.path().string()), 0);
   std::ifstream in(png, std::ios::binary);
   std::vector<unsigned char> header(24);
   in.read(reinterpret_cast<char*>(header.data()), 24);
