@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/BF_Localization.h"
 #include "model/PlayerModelHooks.h"
 #include "model/RankBadgeView.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
@@ -325,7 +326,7 @@ std::string PlayerCollections::ShowRankBadge(int _Badge, eng::Image* _Sprite, en
   _UILabelRank = view.rangeText;
   const PlayerModelHooks& hooks = core_.Hooks();
   if (_Sprite && hooks.atlasSprite) _Sprite->SetSprite(hooks.atlasSprite(kBadgeAtlas, view.spriteName));
-  return hooks.multiplayText ? hooks.multiplayText(view.titleKey) : view.titleKey;
+  return BaseFrame::BF_Localization::Instance().GetTextMutiplay(view.titleKey);
 }
 
 void PlayerCollections::SaveMultiMyBadge() { Save(ePlayerEntry::MultiMyBadge); }

@@ -10,7 +10,7 @@
 #include "data/tables/BF_Table.h"
 #include "model/Narrow.h"
 #include "model/NumberText.h"
-#include "model/PlayerModelHooks.h"
+#include "frame/BF_Localization.h"
 
 namespace {
 
@@ -131,8 +131,7 @@ bool PlayerEquipment::GetSmeltingOpen() const {
 
 std::string PlayerEquipment::ItemName(int itemId) const {
   const std::string key = "tbl_item_" + std::to_string(core_.Tables().GetTblItem(itemId).index);
-  auto& text = core_.Hooks().tableText;
-  return text ? text(key) : key;
+  return BaseFrame::BF_Localization::Instance().GetTextTbl_item(key);
 }
 
 void PlayerEquipment::SaveRod() { Save(ePlayerEntry::Rod); }

@@ -10,8 +10,7 @@ class Sprite;
 }
 
 // What the player model asks of the screens and services around it. The level-up popup comes
-// wired; the app wires the others when their services start. One left empty does nothing (a text
-// lookup then shows its key).
+// wired; the app wires the others when their services start. One left empty does nothing.
 struct PlayerModelHooks {
   std::function<void()> openLevelUpPopup = &BaseFrame::BF_PopupManager::OpenLevelUpPopup;
   std::function<void()> levelUpPackageCheck;                   // the lobby's check, while the in-game page is open
@@ -19,8 +18,6 @@ struct PlayerModelHooks {
   std::function<void(int fishId)> reportFirstCatchAchievement; // platform wrapper, progress 100
   std::function<void(int gain)> addFishFood;                   // the aquarium's feed stock
   std::function<void()> saveAquarium;                          // the aquarium's save of its whole state
-  std::function<std::string(const std::string& key)> tableText;      // table text category
-  std::function<std::string(const std::string& key)> multiplayText;  // multiplayer text category
   std::function<std::shared_ptr<const eng::Sprite>(const std::string& atlas, const std::string& name)> atlasSprite;
 
   static PlayerModelHooks& Installed();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/BF_Localization.h"
 #include "model/PlayerModelHooks.h"
 
 namespace {
@@ -163,19 +164,20 @@ TEST_F(PlayerCollectionsTest, ShowingABadgeFillsTheImageAndLabels) {
     sprites.push_back(atlas + "/" + name);
     return std::shared_ptr<const eng::Sprite>();
   };
-  PlayerModelHooks::Installed().multiplayText = [](const std::string& key) { return "[" + key + "]"; };
+  BaseFrame::BF_Localization::Instance().Init();
+  BaseFrame::BF_Localization::Instance().SetCurrentLanguage("English");
   auto* numberParent = eng::GameObject::Create("Number");
   auto* label = eng::GameObject::Create("Label", numberParent->transform())->AddComponent<eng::Text>();
   auto* image = eng::GameObject::Create("Badge")->AddComponent<eng::Image>();
   std::string range;
-  EXPECT_EQ(player->ShowRankBadge(1, image, label, range), "[Multiplay_Champion]");
+  EXPECT_EQ(player->ShowRankBadge(1, image, label, range), "Champion");
   EXPECT_FALSE(numberParent->activeSelf());
   EXPECT_EQ(range, "1st");
-  EXPECT_EQ(player->ShowRankBadge(6, image, label, range), "[Multiplay_Gold]");
+  EXPECT_EQ(player->ShowRankBadge(6, image, label, range), "Gold");
   EXPECT_TRUE(numberParent->activeSelf());
   EXPECT_EQ(label->text, "2");
   EXPECT_EQ(range, "~1,000th");
-  EXPECT_EQ(player->ShowRankBadge(0, image, label, range), "[Multiplay_Bronze]");
+  EXPECT_EQ(player->ShowRankBadge(0, image, label, range), "Bronze");
   EXPECT_EQ(label->text, "3");
   EXPECT_EQ(range, "200,001th~");
   EXPECT_EQ(sprites, (std::vector<std::string>{"Zr_Etc00/IC_badge_champ", "Zr_Etc00/IC_badge_gold",

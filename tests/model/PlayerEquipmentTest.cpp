@@ -4,7 +4,7 @@
 
 #include "ModelTest.h"
 #include "data/bundle/eAbility.h"
-#include "model/PlayerModelHooks.h"
+#include "frame/BF_Localization.h"
 
 namespace {
 
@@ -204,11 +204,15 @@ TEST_F(PlayerEquipmentTest, LabelsInMetresOrYards) {
   EXPECT_EQ(player->GetFishBlockText(), "7.5%");
 }
 
-TEST_F(PlayerEquipmentTest, ItemNamesComeFromTheTableTexts) {
-  EXPECT_EQ(player->GetRodName(), "tbl_item_1000");
-  PlayerModelHooks::Installed().tableText = [](const std::string& key) { return "<" + key + ">"; };
-  player->SetEquipBoat(5001);
-  EXPECT_EQ(player->GetBoatName(), "<tbl_item_5001>");
+TEST_F(PlayerEquipmentTest, ItemNamesComeFromTheTableTextsInThePlayersLanguage) {
+  BaseFrame::BF_Localization& texts = BaseFrame::BF_Localization::Instance();
+  texts.Init();
+  texts.SetCurrentLanguage("English");
+  EXPECT_EQ(player->GetRodName(), "Rod Lv.0");
+  texts.SetCurrentLanguage("Korean");
+  EXPECT_EQ(player->GetRodName(), "낚싯대 Lv.0");
+  player->SetEquipRod(1099);  // no row: the name of row 0 is no term, so its key shows
+  EXPECT_EQ(player->GetRodName(), "tbl_item_0");
 }
 
 TEST_F(PlayerEquipmentTest, SlotLoadersTakeSlotsZeroToTwo) {
