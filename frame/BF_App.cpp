@@ -61,6 +61,10 @@ void BF_App::Awake() {
 // The per-second tick of the clock service; the countdowns read what it leaves there.
 void BF_App::Update() { ZRTimeServer::GetDeltaTime(); }
 
+void BF_App::OnApplicationPause(bool pauseStatus) {
+  if (isGameStart) _timers.OnApplicationPause(pauseStatus);
+}
+
 eng::Generator<int> BF_App::LoadDataAsync() {
   co_yield 1;
   selectLanguageApply = false;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/DiContainer.h"
 #include "engine/routine/Generator.h"
+#include "frame/BF_AppTimers.h"
 #include "frame/ComponentSingleton.h"
 #include "frame/NetworkMode.h"
 #include "frame/OnCallBack.h"
@@ -63,12 +64,20 @@ class BF_App : public ComponentSingleton<BF_App> {
 
   static inline bool isMoregame = false;  // the more-games component has initialised in this process
 
+  // The real-time timers that survive pause and resume (needles, secret mode, ad boat and turtle,
+  // lure and turtle effects, special buffs, the seven ad cool-downs): their setters, AdTimeCheck
+  // and hooks.
+  BF_AppTimers& timers() { return _timers; }
+
  protected:
   void Awake() override;
   void Update() override;
+  // Only once the title has finished: the clock, vibration and every timer with its date.
+  void OnApplicationPause(bool pauseStatus) override;
 
  private:
   eng::DiContainer _ioc;
+  BF_AppTimers _timers{_ioc};
 };
 
 }  // namespace BaseFrame

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <thread>
 
+#include "data/define/DefineSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/NtpClient.h"
 #include "engine/services/Log.h"
@@ -17,7 +18,7 @@ struct NtpQuerySlot {
 };
 
 eng::Ref<UnbiasedTime> UnbiasedTime::instance_;
-std::string UnbiasedTime::ntpHost_ = "pool.ntp.org";
+std::string UnbiasedTime::ntpHost_ = TARNWICK_NTP_HOST;
 uint16_t UnbiasedTime::ntpPort_ = 123;
 
 UnbiasedTime& UnbiasedTime::Instance() {

@@ -39,3 +39,6 @@
 #ifndef TARNWICK_STORE_WEB_HOST
 #define TARNWICK_STORE_WEB_HOST ""
 #endif
+#ifndef TARNWICK_NTP_HOST
+#define TARNWICK_NTP_HOST "pool.ntp.org"
+#endif

@@ -14,6 +14,9 @@
 #include "engine/device/Device.h"
 #include "engine/device/FakeDeviceInfo.h"
 #include "engine/device/FakeLocale.h"
+#include "engine/device/FakeVibrator.h"
+#include "data/define/DefineSettings.h"
+#include "platform/UnbiasedTime.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "frame/BF_Localization.h"
@@ -230,6 +233,32 @@ TEST_F(RestartTest, RestartReturnsTheOpenScreensToThePoolAndEmptiesHistoryAndCon
   EXPECT_FALSE(topBar->gameObject()->activeSelf());
   EXPECT_EQ(navigator.GetBaseUiGroup()->childCount(), 0);
   EXPECT_FALSE(BF_App::Ioc().IsRegistered<PlayerViewModel>());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BF_AppTest, PauseReachesTheTimersOnlyOnceTheTitleHasFinished) {
+  auto vibrator = std::make_shared<eng::FakeVibrator>();
+  test::Harness h;
+  UnbiasedTime::SetNtpServer("", 0);
+  eng::Device::SetVibrator(vibrator);
+  BaseFrame::BF_App& app = BaseFrame::BF_App::Instance();
+  auto& engine = eng::Engine::Get();
+
+  engine.PushEvent(eng::PlatformEvent::Of(eng::PlatformEvent::Type::Pause));
+  h.StepFrames(1);
+  engine.PushEvent(eng::PlatformEvent::Of(eng::PlatformEvent::Type::Resume));
+  h.StepFrames(1);
+  EXPECT_TRUE(vibrator->calls.empty());
+
+  app.isGameStart = true;
+  engine.PushEvent(eng::PlatformEvent::Of(eng::PlatformEvent::Type::Pause));
+  h.StepFrames(1);
+  EXPECT_EQ(vibrator->calls, (std::vector<std::string>{"cancel"}));  // the pause cancels vibration
+  eng::Device::Reset();
+  UnbiasedTime::SetNtpServer(TARNWICK_NTP_HOST, 123);
 }
 
 }  // namespace

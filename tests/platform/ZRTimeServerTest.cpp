@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/device/FakeReachability.h"
+#include "data/define/DefineSettings.h"
 #include "platform/UnbiasedTime.h"
 #include "platform/ZRTimeServer.h"
 #include "support/FakeNtpServer.h"
@@ -19,7 +20,7 @@ class ClockTest : public ::testing::Test {
     UnbiasedTime::SetNtpServer("", 0);
     ZRTimeServer::ResetForTests();
   }
-  void TearDown() override { UnbiasedTime::SetNtpServer("pool.ntp.org", 123); }
+  void TearDown() override { UnbiasedTime::SetNtpServer(TARNWICK_NTP_HOST, 123); }
 };
 
 TEST_F(ClockTest, NowIsLocalTimeLessTheOffset) {
