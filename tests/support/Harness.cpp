@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Random.h"
+#include "data/define/DefineSettings.h"
+#include "platform/UnbiasedTime.h"
 
 namespace test {
 
@@ -13,12 +15,14 @@ Harness::Harness(float fixedDelta) : delta_(fixedDelta), clock_(std::make_shared
   eng::Clock::Set(clock_);
   eng::Random::InitState(kSeed);
   eng::PlayerPrefs::OpenInMemory();
+  UnbiasedTime::SetNtpServer("", 0);  // tests never ask the network for the time
 }
 
 Harness::~Harness() {
   eng::Engine::Shutdown();
   eng::Clock::Set(nullptr);
   eng::PlayerPrefs::Close();
+  UnbiasedTime::SetNtpServer(TARNWICK_NTP_HOST, 123);
 }
 
 void Harness::StepFrames(int n) {
