@@ -48,20 +48,20 @@ std::optional<double> SoundFileInfo::DurationSeconds(const std::filesystem::path
 }
 
 std::optional<double> SoundFileInfo::WavDuration(const std::filesystem::path& file, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec audioSpec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &audioSpec, &buffer, &length)) {
     error = file.string() + ": " + SDL_GetError();
     return std::nullopt;
   }
   SDL_FreeWAV(buffer);
-  int frameBytes = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0) {
+  int frameBytes = int(SDL_AUDIO_BITSIZE(audioSpec.format) / 8) * audioSpec.channels;
+  if (audioSpec.freq <= 0 || frameBytes <= 0) {
     error = file.string() + ": WAV header has no rate or channels";
     return std::nullopt;
   }
-  return double(length / Uint32(frameBytes)) / spec.freq;
+  return double(length / Uint32(frameBytes)) / audioSpec.freq;
 }
 
 // Walks the Ogg pages: the identification header on the first page gives the rate, the granule position
