@@ -12,6 +12,7 @@
 #include "data/tables/BF_Table.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "platform/UnbiasedTime.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ const PlayerBundleV1& ShippedBundle() {
   static const PlayerBundleV1 bundle = [] {
     eng::Log::ScopedCapture quiet;
     BF_Table::Instance().Init();
+    UnbiasedTime::SetNtpServer("", 0);  // the bundle's dates need the clock, not the network
     return PlayerBundleV1::GenerateNew();
   }();
   return bundle;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/UnbiasedTime.h"
+
 namespace {
 
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
@@ -96,6 +98,14 @@ DateTime DateTime::UtcNow() {
 DateTime DateTime::Now() {
   const DateTime utc = UtcNow();
   return FromTicks(utc.ticks_ + LocalOffsetTicks(), Kind::Local).value_or(DateTime());
+}
+
+DateTime DateTime::UnbiasedNow() { return FromLocalTimePoint(UnbiasedTime::Instance().Now()); }
+
+DateTime DateTime::FromLocalTimePoint(eng::TimePoint local) {
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
+  const std::int64_t ticks = kUnixEpochTicks + std::chrono::duration_cast<Ticks>(local.time_since_epoch()).count();
+  return FromTicks(ticks, Kind::Local).value_or(DateTime());
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -26,6 +26,10 @@ class DateTime {
   // Local time of the engine clock.
   static DateTime Now();
   static DateTime UtcNow();
+  // Local time of the cheat-resistant clock, which every end time and fresh date text uses.
+  static DateTime UnbiasedNow();
+  // A local time point of the engine clock (local wall time on the UTC axis).
+  static DateTime FromLocalTimePoint(eng::TimePoint local);
 
   std::int64_t Ticks() const { return ticks_; }
   Kind kind() const { return kind_; }

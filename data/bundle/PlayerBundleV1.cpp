@@ -78,7 +78,7 @@ void PlayerBundleV1::GiveNewPlayerDefaults(const BF_Table& tables) {
   GameSystemGroup.m_wLureEffectTime = 1800;
   GameSystemGroup.m_wTurtleEffectTime = 300;
 
-  const std::string now = DateTime::Now().ToText();
+  const std::string now = DateTime::UnbiasedNow().ToText();
   SaveDataGroup.m_szNowDate = now;
   SaveDataGroup.m_szSpecialBuffNowDate = now;
   SaveDataGroup.m_szFreeCoinNowDate = now;

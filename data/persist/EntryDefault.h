@@ -4,7 +4,7 @@
 #include "data/persist/EntryValue.h"
 
 // What a loader passes when the entry is missing: the field's current value, a constant
-// (in the entry's stored form) or the clock's now (end times).
+// (in the entry's stored form) or the cheat-resistant clock's now (end times).
 struct EntryDefault {
   enum class Kind { Memory, Constant, Now };
   Kind kind = Kind::Memory;

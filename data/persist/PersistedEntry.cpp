@@ -65,7 +65,7 @@ EntryValue PersistedEntry::Default(const PlayerBundleV1& bundle, std::size_t ind
     case EntryDefault::Kind::Constant:
       return default_.constant;
     case EntryDefault::Kind::Now:
-      return DateTime::Now();
+      return DateTime::UnbiasedNow();
     case EntryDefault::Kind::Memory:
       break;
   }

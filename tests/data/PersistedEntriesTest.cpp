@@ -12,6 +12,7 @@
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "platform/UnbiasedTime.h"
 #include "support/Harness.h"
 
 namespace {
@@ -401,6 +402,15 @@ TEST_F(PersistedEntriesTest, EndTimeZeroOrUnreadableGivesTheDefault) {
     PersistedEntries::Load(ePlayerEntry::NeedleTime, loaded);
     EXPECT_EQ(loaded.TimeCheatGroup.m_wNeedleEndTimestamp, DateTime::Now()) << stored;
   }
+}
+
+TEST_F(PersistedEntriesTest, MissingEndTimeIsTheCheatResistantNow) {
+  UnbiasedTime::Instance().timeOffset = 3600;  // the device clock runs an hour ahead
+  PlayerBundleV1 bundle = NewBundle();
+  PersistedEntries::Load(ePlayerEntry::AdCoinTime, bundle);
+  const DateTime expected = DateTime::Now().AddSeconds(-3600);
+  UnbiasedTime::Instance().timeOffset = 0;
+  EXPECT_EQ(bundle.TimeCheatGroup.m_wAdCoinEndTimestamp, expected);
 }
 
 TEST_F(PersistedEntriesTest, PerItemIndexOutsideTheListIsTheCallersError) {

@@ -12,6 +12,7 @@
 #include "engine/device/FakeVibrator.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
+#include "platform/UnbiasedTime.h"
 #include "support/Harness.h"
 
 namespace {
@@ -80,6 +81,19 @@ TEST_F(PlayerBundle, GenerateNewGivesANewPlayersDefaults) {
   EXPECT_EQ(bundle.MultiGroup.m_MultiMyParticipantId, std::string());
   EXPECT_FALSE(bundle.MultiGroup.m_MultiMyName.has_value());
   EXPECT_EQ(bundle.MapInfoGroup.m_wMapID, 1);
+}
+
+// A device clock set an hour ahead must not move a new player's dates: they come from
+// the cheat-resistant clock, while the record's other date texts keep the device's time.
+TEST_F(PlayerBundle, GenerateNewTakesItsDatesFromTheCheatResistantClock) {
+  UnbiasedTime::Instance().timeOffset = 3600;
+  const PlayerBundleV1 bundle = PlayerBundleV1::GenerateNew(*table);
+  UnbiasedTime::Instance().timeOffset = 0;
+  const SaveDataGroupBundle& dates = bundle.SaveDataGroup;
+  for (const std::string* text : {&dates.m_szNowDate, &dates.m_szSpecialBuffNowDate, &dates.m_szFreeCoinNowDate}) {
+    EXPECT_EQ(*text, "12/31/2026 08:00:00");
+  }
+  EXPECT_EQ(dates.m_szAdCoinNowDate, "12/31/2026 09:00:00");
 }
 
 TEST_F(PlayerBundle, ArraysAndKeyListsFollowTheTables) {
