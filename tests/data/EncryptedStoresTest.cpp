@@ -69,6 +69,16 @@ TEST_F(StoreTest, KeySaltIsTheBase64OfSixteenBytes) {
   EXPECT_EQ(eng::Base64::Decode(PrefsScheme::KeySalt())->size(), 16u);
 }
 
+// Known answer worked out apart from the game (PBKDF2-HMAC-SHA1 and AES-256-CBC of a
+// general tool) for the committed default passwords and salt: the key salt comes from the
+// first password, key and IV from the second, and a swap or a wrong count shows here.
+TEST_F(StoreTest, EntryMatchesTheKnownAnswerOfTheCommittedSettings) {
+  EXPECT_EQ(PrefsScheme::KeySalt(), "yKArK/Ygm5M+3rK/W+6jLw==");
+  EncryptedPlayerPrefs::SetString("Level", "12");
+  EXPECT_EQ(eng::PlayerPrefs::GetString("532ec9330265b826bd5ee5cd0efdd2a4", ""),
+            "u8RkQhAhbBKT3wVT8Y6oorCkG3UkXNhj8hH7LWdSxFsLixGIvKJ8YXIvNJDSzElU");
+}
+
 TEST_F(StoreTest, SecurityStoreRoundTripsSixtyFourBitValues) {
   SecurityPlayerPrefs::SetLong("Exp", -9000000000LL);
   SecurityPlayerPrefs::SetULong("Big", std::numeric_limits<std::uint64_t>::max());
