@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
+#include "frame/Time.h"
 #include "platform/PlatformService.h"
 
 // TODO(render issue): the engine has no sprite atlases yet and resources/ holds no "UI/Atlas";
@@ -33,7 +34,7 @@ void DataManager::LoadFromLocal(std::string_view userId, std::string_view nickNa
 void DataManager::LoadFromCloud(std::string_view data) {
   LoadPlayerBundle(data);
   IsLoadedFromCloud = true;
-  CloudSynTime = DateTime::Now();
+  CloudSynTime = BaseFrame::Time::GetNowDateTime();
   SavePlayerLocalData();
 }
 

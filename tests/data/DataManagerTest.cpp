@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "platform/UnbiasedTime.h"
 #include "support/Harness.h"
 
 namespace {
@@ -80,6 +81,14 @@ TEST_F(DataManagerTest, CloudBundleIsReadKeptAndStored) {
   EXPECT_TRUE(manager.IsLoadedFromCloud);
   EXPECT_EQ(manager.CloudSynTime, DateTime::Now());
   EXPECT_FALSE(DataManager::IsEmptySaveData("C-1"));
+}
+
+TEST_F(DataManagerTest, CloudSyncTimeIsTheFrameworkClocksNow) {
+  eng::Log::ScopedCapture log;
+  UnbiasedTime::Instance().timeOffset = 120;  // the device clock runs two minutes ahead
+  manager.LoadFromCloud("{\"version\":1}");
+  UnbiasedTime::Instance().timeOffset = 0;
+  EXPECT_EQ(manager.CloudSynTime, DateTime::Now().AddSeconds(-120));
 }
 
 TEST_F(DataManagerTest, SavingWithoutABundleStoresNothing) {
