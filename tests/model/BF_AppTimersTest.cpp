@@ -302,6 +302,17 @@ TEST_F(BF_AppTimersTest, AdCoolDownsWaitForTheFirstClockReading) {
   EXPECT_EQ(P().GetAdTime(eAdCoolDown::StimeCapsule), 500u);
 }
 
+TEST_F(BF_AppTimersTest, AdCoolDownsPast16BitsStayLongInsteadOfWrapping) {
+  // An end stamped while the device clock ran far ahead: more is left than 16 bits hold.
+  StartAdCoolDown(eAdCoolDown::Feed, 70000);
+  StartAdCoolDown(eAdCoolDown::Needle, 70000);  // the needle kind keeps 32 bits
+  Wait(100);
+  timers.AdTimeCheck();
+  EXPECT_EQ(P().GetAdTime(eAdCoolDown::Feed), 65535u);
+  EXPECT_EQ(P().GetAdTime(eAdCoolDown::Needle), 69900u);
+  EXPECT_EQ(Start()->GetAdTime(eAdCoolDown::Feed), 65535u);
+}
+
 TEST_F(BF_AppTimersTest, PauseSavesTheTimersWithTheTimeServerDate) {
   timers.hooks.saveAquarium = [&] { calls.push_back("aquarium"); };
   timers.hooks.hideBandBannerIfShown = [&] { calls.push_back("banner"); };
