@@ -6,6 +6,13 @@
 #include "ModelTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "data/tables/TableMap.h"
+#include "data/tables/tbl_pool.h"
+#include "frame/BF_App.h"
+#include "frame/BF_PoolManager.h"
+#include "frame/FlowNavigationHelper.h"
+#include "frame/ViewController.h"
 #include "engine/device/Device.h"
 #include "engine/device/FakeVibrator.h"
 #include "engine/services/Log.h"
@@ -356,6 +363,30 @@ TEST_F(BF_AppTimersTest, ResumeSettlesTheAdAndEndsAMatchInFront) {
   calls.clear();
   timers.OnApplicationPause(false);
   EXPECT_EQ(calls, (std::vector<std::string>{"ad", "match Multi_Ui", "banners"}));
+
+  // With the common popup open the match goes on.
+  eng::Templates::Register("Popup_Ui", [](eng::Transform* parent) {
+    eng::GameObject* popup = eng::GameObject::CreateUI("Popup_Ui", parent);
+    popup->AddComponent<BaseFrame::ViewController>();
+    return popup;
+  });
+  tbl_pool row;
+  row.hasValue = true;
+  row.index = 1;
+  row.category = "Ui";
+  row.path = "Prefabs/UI/";
+  row.template_Name = "Popup_Ui";
+  row.parentName = "PoolRoot";
+  TableMap<tbl_pool> rows;
+  rows.Add(1, row);
+  BaseFrame::BF_PoolManager::Instance().UnloadPool();
+  BaseFrame::BF_PoolManager::Instance().Init(rows);
+  BaseFrame::BF_App::Instance().InstallBindings();  // the navigator tells the fight model about popups
+  ASSERT_TRUE(BaseFrame::FlowNavigationHelper::PushPopup(BaseFrame::ePopupUi::Popup_Ui));
+  calls.clear();
+  timers.OnApplicationPause(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ad", "banners"}));
+  BaseFrame::BF_PoolManager::Instance().UnloadPool();
 }
 
 }  // namespace
