@@ -19,6 +19,16 @@ std::string PopupText(const std::string& key) { return BF_Localization::Instance
 
 std::string CommonText(const std::string& key) { return BF_Localization::Instance().GetTextCommon(key); }
 
+std::string TutorialText(const std::string& key) { return BF_Localization::Instance().GetTextTutorial(key); }
+
+// The guide's text number n is "Tutorial_n"; 9, 14, 15 and 16 are written in two halves.
+std::string GuideText(std::uint16_t number) {
+  const std::string key = "Tutorial_" + std::to_string(number);
+  if (number == 9 || number == 14 || number == 15 || number == 16)
+    return TutorialText(key + "_1") + TutorialText(key + "_2");
+  return TutorialText(key);
+}
+
 // "#,0": thousands separated by commas, no decimals.
 std::string Grouped(long long value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -142,12 +152,12 @@ void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
     eng::Time::SetTimeScale(1);
     return;
   }
-  _npcInfoTxt = "Tutorial_" + std::to_string(wPhase);
+  _npcInfoTxt = GuideText(wPhase);
   eng::Time::SetTimeScale(0);  // the game waits while the guide talks
 }
 
 void PopupUiViewController::SetLevelupPopup() {
-  _npcInfoTxt = "Tutorial_17";
+  _npcInfoTxt = TutorialText("Tutorial_17");
   _npcLevelUpRootShown = true;
 }
 

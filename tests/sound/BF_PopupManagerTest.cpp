@@ -23,9 +23,11 @@
 #include "fishing/FightingViewModel.h"
 #include "frame/BF_App.h"
 #include "frame/BF_PoolManager.h"
+#include "frame/BF_Localization.h"
 #include "frame/BF_PopupManager.h"
 #include "frame/BF_Sound.h"
 #include "frame/FlowNavigationHelper.h"
+#include "frame/LocalizationPackage.h"
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
@@ -335,6 +337,25 @@ TEST_F(BF_PopupManagerTest, AReusedPopupStartsFromAClearMode) {
   EXPECT_EQ(first->_rewardItemTxt, "");
   EXPECT_EQ(first->_rewardItemImg, "");
   EXPECT_TRUE(first->_multiinfoRootShown);
+}
+
+TEST_F(BF_PopupManagerTest, GuideShowsTheTutorialTextOfItsNumberAndJoinsTheHalvesOfTheSplitOnes) {
+  BF_Localization::Instance().SetCurrentLanguage("English");
+  auto text = [](const std::string& key) { return BF_Localization::Instance().GetTextTutorial(key); };
+  struct Case {
+    std::uint16_t number;
+    std::string expected;
+  };
+  for (const Case& c : {Case{5, text("Tutorial_5")}, Case{9, text("Tutorial_9_1") + text("Tutorial_9_2")},
+                        Case{16, text("Tutorial_16_1") + text("Tutorial_16_2")}}) {
+    BF_PopupManager::OnTutorial(true, c.number);
+    EXPECT_EQ(Front()->_npcInfoTxt, c.expected) << c.number;
+    EXPECT_EQ(Front()->_npcInfoTxt.find("Tutorial_"), std::string::npos) << c.number;
+  }
+  BF_PopupManager::OpenLevelUpPopup();
+  EXPECT_EQ(Front()->_npcInfoTxt, text("Tutorial_17"));
+  EXPECT_EQ(Front()->_npcInfoTxt.find("Tutorial_"), std::string::npos);
+  LocalizationPackage::Reset();  // the other cases read keys, with no language chosen
 }
 
 TEST_F(BF_PopupManagerTest, HidingTheGuideRestartsGameTime) {
