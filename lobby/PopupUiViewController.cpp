@@ -1,19 +1,28 @@
 #include "lobby/PopupUiViewController.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/core/Time.h"
 #include "frame/BF_Localization.h"
+#include "frame/BF_PopupManager.h"
 #include "frame/BF_Sound.h"
 #include "frame/BF_Util.h"
 #include "frame/FlowNavigationHelper.h"
+#include "model/PlayerViewModel.h"
 
 namespace {
 
 using BaseFrame::BF_Localization;
 using BaseFrame::BF_Sound;
 using BaseFrame::eSound;
+
+PlayerViewModel& Player() {
+  const auto& player = BaseFrame::BF_PopupManager::playerVm();
+  if (!player) throw std::logic_error("PopupUiViewController: BF_PopupManager::Init has not run, so there is no player");
+  return *player;
+}
 
 std::string PopupText(const std::string& key) { return BF_Localization::Instance().GetTextPopup(key); }
 
@@ -66,6 +75,10 @@ void PopupUiViewController::Show() {
 }
 
 void PopupUiViewController::OnBackKey() {
+  if (_npcLevelUpRootShown) {
+    LevelUpReward();
+    _npcLevelUpRootShown = false;
+  }
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Pop);
   BaseFrame::FlowNavigationHelper::Pop(this);
   ViewController::OnBackKey();
@@ -158,7 +171,15 @@ void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
 
 void PopupUiViewController::SetLevelupPopup() {
   _npcInfoTxt = TutorialText("Tutorial_17");
+  _rewardItemTxt = std::to_string(Player().levelUpRewardCoin);
   _npcLevelUpRootShown = true;
+}
+
+void PopupUiViewController::LevelUpReward() {
+  PlayerViewModel& player = Player();
+  player.AddCoin(player.levelUpRewardCoin);
+  player.SaveCoin();
+  player.levelUpRewardCoin = 0;
 }
 
 void PopupUiViewController::SetNPCBookRewardPopup() { _npcBookRewardRootShown = true; }

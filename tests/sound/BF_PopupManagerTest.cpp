@@ -358,6 +358,28 @@ TEST_F(BF_PopupManagerTest, GuideShowsTheTutorialTextOfItsNumberAndJoinsTheHalve
   LocalizationPackage::Reset();  // the other cases read keys, with no language chosen
 }
 
+TEST_F(BF_PopupManagerTest, ClosingTheLevelUpPopupPaysThePendingCoinsOnceAndSavesThem) {
+  PlayerViewModel& player = *BF_PopupManager::playerVm();
+  const int coinsBefore = player.GetCoin();
+  player.levelUpRewardCoin = 1500;
+  BF_PopupManager::OpenLevelUpPopup();
+  PopupUiViewController* popup = Front();
+  EXPECT_EQ(popup->_rewardItemTxt, "1500");
+  EXPECT_EQ(player.GetCoin(), coinsBefore) << "paid when the popup closes";
+  popup->OnBackKey();
+  EXPECT_EQ(player.GetCoin(), coinsBefore + 1500);
+  EXPECT_EQ(player.levelUpRewardCoin, 0);
+  PlayerViewModel reloaded(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew()));
+  EXPECT_EQ(reloaded.GetCoin(), coinsBefore + 1500);
+
+  // The same popup reused for a notice pays nothing.
+  player.levelUpRewardCoin = 700;
+  BF_PopupManager::OpenNoticePopup("Popup_1");
+  Front()->OnBackKey();
+  EXPECT_EQ(player.GetCoin(), coinsBefore + 1500);
+  EXPECT_EQ(player.levelUpRewardCoin, 700);
+}
+
 TEST_F(BF_PopupManagerTest, HidingTheGuideRestartsGameTime) {
   BF_PopupManager::OnTutorial(true, 3);
   EXPECT_EQ(eng::Time::timeScale(), 0);
