@@ -34,8 +34,9 @@ std::string_view LanguageName(int language) {
   return language >= -1 && language < 16 ? kLanguageNames[static_cast<std::size_t>(language + 1)] : "MAX";
 }
 
+// Every named type but Test: the consent terms are asked for as sprite names too.
 bool IsSpriteType(Language::Type type) {
-  return type >= Language::Type::Main_Bonus_Package && type <= Language::Type::Main_Release;
+  return type >= Language::Type::GDPR_01 && type <= Language::Type::Main_Release;
 }
 
 bool IsConsentType(Language::Type type) {

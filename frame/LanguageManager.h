@@ -21,7 +21,7 @@ namespace BaseFrame {
 // game language. Raises changeEvent on the frame after the app's language changes.
 class LanguageManager : public ComponentSingleton<LanguageManager> {
  public:
-  // The sprite of a language image type (Main_Bonus_Package to Main_Release); none for the rest.
+  // The sprite named by a type (GDPR_01 to Main_Release); none for Test and unknown values.
   std::shared_ptr<const eng::Sprite> getSprite(Language::Type type);
   // The named sprite in the game language's folder, else in "Language/en"; none when in neither.
   std::shared_ptr<const eng::Sprite> getSprite(const std::string& name);

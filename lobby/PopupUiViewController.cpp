@@ -1,13 +1,16 @@
 #include "lobby/PopupUiViewController.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "engine/core/Time.h"
 #include "frame/BF_Localization.h"
+#include "frame/BF_PopupManager.h"
 #include "frame/BF_Sound.h"
 #include "frame/BF_Util.h"
 #include "frame/FlowNavigationHelper.h"
+#include "model/PlayerViewModel.h"
 
 namespace {
 
@@ -15,9 +18,25 @@ using BaseFrame::BF_Localization;
 using BaseFrame::BF_Sound;
 using BaseFrame::eSound;
 
+PlayerViewModel& Player() {
+  const auto& player = BaseFrame::BF_PopupManager::playerVm();
+  if (!player) throw std::logic_error("PopupUiViewController: BF_PopupManager::Init has not run, so there is no player");
+  return *player;
+}
+
 std::string PopupText(const std::string& key) { return BF_Localization::Instance().GetTextPopup(key); }
 
 std::string CommonText(const std::string& key) { return BF_Localization::Instance().GetTextCommon(key); }
+
+std::string TutorialText(const std::string& key) { return BF_Localization::Instance().GetTextTutorial(key); }
+
+// The guide's text number n is "Tutorial_n"; 9, 14, 15 and 16 are written in two halves.
+std::string GuideText(std::uint16_t number) {
+  const std::string key = "Tutorial_" + std::to_string(number);
+  if (number == 9 || number == 14 || number == 15 || number == 16)
+    return TutorialText(key + "_1") + TutorialText(key + "_2");
+  return TutorialText(key);
+}
 
 // "#,0": thousands separated by commas, no decimals.
 std::string Grouped(long long value) {
@@ -56,6 +75,10 @@ void PopupUiViewController::Show() {
 }
 
 void PopupUiViewController::OnBackKey() {
+  if (_npcLevelUpRootShown) {
+    LevelUpReward();
+    _npcLevelUpRootShown = false;
+  }
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Pop);
   BaseFrame::FlowNavigationHelper::Pop(this);
   ViewController::OnBackKey();
@@ -142,13 +165,21 @@ void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
     eng::Time::SetTimeScale(1);
     return;
   }
-  _npcInfoTxt = "Tutorial_" + std::to_string(wPhase);
+  _npcInfoTxt = GuideText(wPhase);
   eng::Time::SetTimeScale(0);  // the game waits while the guide talks
 }
 
 void PopupUiViewController::SetLevelupPopup() {
-  _npcInfoTxt = "Tutorial_17";
+  _npcInfoTxt = TutorialText("Tutorial_17");
+  _rewardItemTxt = std::to_string(Player().levelUpRewardCoin);
   _npcLevelUpRootShown = true;
+}
+
+void PopupUiViewController::LevelUpReward() {
+  PlayerViewModel& player = Player();
+  player.AddCoin(player.levelUpRewardCoin);
+  player.SaveCoin();
+  player.levelUpRewardCoin = 0;
 }
 
 void PopupUiViewController::SetNPCBookRewardPopup() { _npcBookRewardRootShown = true; }

@@ -28,7 +28,10 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void SetSmeltConfirmPopup(std::function<void()> okAction);
   void SetNoMoneyPopup();
   void OnTutorial(bool flagView, std::uint16_t wPhase);
+  // Shows the pending level-up coins; closing the popup pays them (LevelUpReward).
   void SetLevelupPopup();
+  // Adds the pending level-up coins to the player's coins, saves them and clears the pending amount.
+  void LevelUpReward();
   void SetNPCBookRewardPopup();
   void SetAddPopup();
   void SetSellPopup();

@@ -1,5 +1,7 @@
 #include "model/PlayerTimers.h"
 
+#include <algorithm>
+
 struct PlayerTimers::AdSlot {
   std::uint16_t* seconds16;  // the needle kind keeps 32 bits instead
   std::uint32_t* seconds32;
@@ -52,7 +54,8 @@ void PlayerTimers::SetAdTime(eAdCoolDown kind, std::uint32_t seconds) {
   if (slot.seconds32) {
     *slot.seconds32 = seconds;
   } else {
-    *slot.seconds16 = static_cast<std::uint16_t>(seconds);
+    // A span past 16 bits stays long, never wraps short.
+    *slot.seconds16 = static_cast<std::uint16_t>(std::min<std::uint32_t>(seconds, 0xFFFF));
   }
 }
 

@@ -59,15 +59,25 @@ TEST_F(LanguageManagerTest, SpriteInNeitherFolderIsLoggedInRedAndNotCached) {
   EXPECT_TRUE(capture.Contains(Log::Level::Warning, {"<color=red>[Language Manager]:Language/en/Nowhere</color>"}));
 }
 
-TEST_F(LanguageManagerTest, OnlyImageTypesHaveSprites) {
+TEST_F(LanguageManagerTest, EveryNamedTypeButTestIsASpriteName) {
   SetAppLanguage(0);  // Korean
   const auto bonus = manager().getSprite(Language::Type::Main_Bonus_Package);
   ASSERT_NE(bonus, nullptr);
   EXPECT_EQ(bonus->name(), "kr/zr_start_pack_img01_icon");
-  for (Language::Type type : {Language::Type::Test, Language::Type::GDPR_01, Language::Type::GDPR_10}) {
+  // A consent type is looked up by its term name, found in neither folder.
+  for (Language::Type type : {Language::Type::GDPR_01, Language::Type::GDPR_10}) {
     Log::ScopedCapture capture;
     EXPECT_EQ(manager().getSprite(type), nullptr);
-    EXPECT_TRUE(capture.Contains(Log::Level::Warning, {"not connected with a key."}));
+    EXPECT_TRUE(capture.Contains(Log::Level::Info, {"key : " + std::string(Language::NameOf(type))}));
+    EXPECT_TRUE(capture.Contains(Log::Level::Warning,
+                                 {"<color=red>[Language Manager]:Language/en/" + std::string(Language::NameOf(type))}));
+    EXPECT_FALSE(capture.Contains(Log::Level::Warning, {"not connected with a key."}));
+  }
+  for (Language::Type type : {Language::Type::Test, static_cast<Language::Type>(19), static_cast<Language::Type>(-1)}) {
+    Log::ScopedCapture capture;
+    EXPECT_EQ(manager().getSprite(type), nullptr);
+    EXPECT_TRUE(capture.Contains(Log::Level::Warning, {"<color=red>[Language Manager]:not connected with a key.</color>"}));
+    EXPECT_FALSE(capture.Contains(Log::Level::Info, {"key : "}));
   }
 }
 

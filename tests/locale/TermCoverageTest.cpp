@@ -66,13 +66,15 @@ std::vector<std::string> NamedTerms() {
   return terms;
 }
 
-// Literal keys the game's code hands to a lookup: GetTextPopup("Popup_9"),
+// Literal keys the game's code hands to a lookup: GetTextPopup("Popup_9"), PopupText("Popup_9"),
 // GetText("Popup_9", eTextCategory::Popup) and the consent terms of getDeviceCountryText.
 std::set<std::string> TermsAskedForInCode(const std::string& source) {
   static const std::regex shortcut(R"re(GetText([A-Za-z_]+)\(\s*"([^"{}]+)"\s*\))re");
   static const std::regex withCategory(
       R"re(GetText\(\s*"([^"{}]+)"\s*,\s*[A-Za-z_:]*(?:eTextCategory|TextCategory)::(\w+)\s*\))re");
   static const std::regex consent(R"re(getDeviceCountryText\(\s*"([^"{}]+)"\s*\))re");
+  // Screens wrap a category's lookup in a helper named after it: PopupText("Popup_3").
+  static const std::regex helper(R"re(\b([A-Za-z_]+)Text\(\s*"([^"{}]+)"\s*\))re");
   static const std::map<std::string, std::string> shortcutCategory = {
       {"Common", "Common"},     {"Title", "Title"},       {"Popup", "Popup"},           {"Tutorial", "Tutorial"},
       {"Tbl_item", "tbl_item"}, {"Tbl_fishInfo", "tbl_fishInfo"}, {"Tbl_quest", "tbl_quest"}, {"Tbl_map", "tbl_map"},
@@ -80,6 +82,10 @@ std::set<std::string> TermsAskedForInCode(const std::string& source) {
       {"Ad_Shop", "Ad_Shop"},   {"Treasure", "Treasure"}, {"Mutiplay", "Mutiplay"},     {"M_Coin_Shop", "M_Coin_Shop"}};
   std::set<std::string> terms;
   for (auto it = std::sregex_iterator(source.begin(), source.end(), shortcut); it != std::sregex_iterator(); ++it) {
+    const auto category = shortcutCategory.find((*it)[1].str());
+    if (category != shortcutCategory.end()) terms.insert(category->second + "/" + (*it)[2].str());
+  }
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), helper); it != std::sregex_iterator(); ++it) {
     const auto category = shortcutCategory.find((*it)[1].str());
     if (category != shortcutCategory.end()) terms.insert(category->second + "/" + (*it)[2].str());
   }
@@ -175,10 +181,14 @@ TEST_F(TermCoverageTest, ScannerRecognisesTheLookupForms) {
     texts.GetText("gdpr/bt_no", BaseFrame::eTextCategory::Null);
     manager.getDeviceCountryText("gdpr/bt_yes");
     texts.GetTextPopup(Format("Popup_86_{0}", n));
+    _noticeTxt = PopupText("Popup_91");
+    CommonText( "Common_Title_Coin_M_1" ) + " +20%";
+    Resources::LoadText("Localization/Terms");
   )";
   EXPECT_EQ(TermsAskedForInCode(code),
             (std::set<std::string>{"Popup/Popup_9", "Mutiplay/Multiplay_Gold", "Popup/Popup_10",
-                                   "tbl_item/tbl_item_name_3", "gdpr/bt_no", "gdpr/bt_yes"}));
+                                   "tbl_item/tbl_item_name_3", "gdpr/bt_no", "gdpr/bt_yes", "Popup/Popup_91",
+                                   "Common/Common_Title_Coin_M_1"}));
 }
 
 }  // namespace

@@ -6,6 +6,13 @@
 #include "ModelTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "data/tables/TableMap.h"
+#include "data/tables/tbl_pool.h"
+#include "frame/BF_App.h"
+#include "frame/BF_PoolManager.h"
+#include "frame/FlowNavigationHelper.h"
+#include "frame/ViewController.h"
 #include "engine/device/Device.h"
 #include "engine/device/FakeVibrator.h"
 #include "engine/services/Log.h"
@@ -302,6 +309,17 @@ TEST_F(BF_AppTimersTest, AdCoolDownsWaitForTheFirstClockReading) {
   EXPECT_EQ(P().GetAdTime(eAdCoolDown::StimeCapsule), 500u);
 }
 
+TEST_F(BF_AppTimersTest, AdCoolDownsPast16BitsStayLongInsteadOfWrapping) {
+  // An end stamped while the device clock ran far ahead: more is left than 16 bits hold.
+  StartAdCoolDown(eAdCoolDown::Feed, 70000);
+  StartAdCoolDown(eAdCoolDown::Needle, 70000);  // the needle kind keeps 32 bits
+  Wait(100);
+  timers.AdTimeCheck();
+  EXPECT_EQ(P().GetAdTime(eAdCoolDown::Feed), 65535u);
+  EXPECT_EQ(P().GetAdTime(eAdCoolDown::Needle), 69900u);
+  EXPECT_EQ(Start()->GetAdTime(eAdCoolDown::Feed), 65535u);
+}
+
 TEST_F(BF_AppTimersTest, PauseSavesTheTimersWithTheTimeServerDate) {
   timers.hooks.saveAquarium = [&] { calls.push_back("aquarium"); };
   timers.hooks.hideBandBannerIfShown = [&] { calls.push_back("banner"); };
@@ -345,6 +363,30 @@ TEST_F(BF_AppTimersTest, ResumeSettlesTheAdAndEndsAMatchInFront) {
   calls.clear();
   timers.OnApplicationPause(false);
   EXPECT_EQ(calls, (std::vector<std::string>{"ad", "match Multi_Ui", "banners"}));
+
+  // With the common popup open the match goes on.
+  eng::Templates::Register("Popup_Ui", [](eng::Transform* parent) {
+    eng::GameObject* popup = eng::GameObject::CreateUI("Popup_Ui", parent);
+    popup->AddComponent<BaseFrame::ViewController>();
+    return popup;
+  });
+  tbl_pool row;
+  row.hasValue = true;
+  row.index = 1;
+  row.category = "Ui";
+  row.path = "Prefabs/UI/";
+  row.template_Name = "Popup_Ui";
+  row.parentName = "PoolRoot";
+  TableMap<tbl_pool> rows;
+  rows.Add(1, row);
+  BaseFrame::BF_PoolManager::Instance().UnloadPool();
+  BaseFrame::BF_PoolManager::Instance().Init(rows);
+  BaseFrame::BF_App::Instance().InstallBindings();  // the navigator tells the fight model about popups
+  ASSERT_TRUE(BaseFrame::FlowNavigationHelper::PushPopup(BaseFrame::ePopupUi::Popup_Ui));
+  calls.clear();
+  timers.OnApplicationPause(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ad", "banners"}));
+  BaseFrame::BF_PoolManager::Instance().UnloadPool();
 }
 
 }  // namespace

@@ -113,6 +113,29 @@ TEST_F(ClockTest, NetworkTimeIsTakenOnTheMainThreadWithoutBlockingFrames) {
   EXPECT_EQ(clock.Now(), h.clock().LocalNow());  // the clock itself does not follow the network
 }
 
+TEST_F(ClockTest, AShortReplyOnResumeEmptiesTheOffsetAndLeavesTheClock) {
+  auto deviceUtc = std::chrono::duration_cast<std::chrono::seconds>(h.clock().UtcNow().time_since_epoch()).count();
+  test::FakeNtpServer good(test::NtpReply(static_cast<uint64_t>(deviceUtc - 60)));
+  UnbiasedTime::SetNtpServer("127.0.0.1", good.port());
+  auto& clock = UnbiasedTime::Instance();
+  auto stepUntil = [&](auto done) {
+    auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      h.StepFrames(1);
+      std::this_thread::sleep_for(1ms);
+    }
+  };
+  stepUntil([&] { return clock.ntpTimeOffset.has_value(); });
+  ASSERT_TRUE(clock.ntpTimeOffset);
+
+  test::FakeNtpServer shortReply(std::vector<uint8_t>(20, 0x1C));
+  UnbiasedTime::SetNtpServer("127.0.0.1", shortReply.port());
+  clock.SessionStart();
+  stepUntil([&] { return !clock.ntpTimeOffset.has_value(); });
+  EXPECT_FALSE(clock.ntpTimeOffset);
+  EXPECT_EQ(clock.Now(), h.clock().LocalNow());
+}
+
 TEST_F(ClockTest, SilentServerChangesNothing) {
   test::FakeNtpServer server({}, false);
   UnbiasedTime::SetNtpServer("127.0.0.1", server.port());

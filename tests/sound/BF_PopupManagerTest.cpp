@@ -23,9 +23,11 @@
 #include "fishing/FightingViewModel.h"
 #include "frame/BF_App.h"
 #include "frame/BF_PoolManager.h"
+#include "frame/BF_Localization.h"
 #include "frame/BF_PopupManager.h"
 #include "frame/BF_Sound.h"
 #include "frame/FlowNavigationHelper.h"
+#include "frame/LocalizationPackage.h"
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
@@ -335,6 +337,47 @@ TEST_F(BF_PopupManagerTest, AReusedPopupStartsFromAClearMode) {
   EXPECT_EQ(first->_rewardItemTxt, "");
   EXPECT_EQ(first->_rewardItemImg, "");
   EXPECT_TRUE(first->_multiinfoRootShown);
+}
+
+TEST_F(BF_PopupManagerTest, GuideShowsTheTutorialTextOfItsNumberAndJoinsTheHalvesOfTheSplitOnes) {
+  BF_Localization::Instance().SetCurrentLanguage("English");
+  auto text = [](const std::string& key) { return BF_Localization::Instance().GetTextTutorial(key); };
+  struct Case {
+    std::uint16_t number;
+    std::string expected;
+  };
+  for (const Case& c : {Case{5, text("Tutorial_5")}, Case{9, text("Tutorial_9_1") + text("Tutorial_9_2")},
+                        Case{16, text("Tutorial_16_1") + text("Tutorial_16_2")}}) {
+    BF_PopupManager::OnTutorial(true, c.number);
+    EXPECT_EQ(Front()->_npcInfoTxt, c.expected) << c.number;
+    EXPECT_EQ(Front()->_npcInfoTxt.find("Tutorial_"), std::string::npos) << c.number;
+  }
+  BF_PopupManager::OpenLevelUpPopup();
+  EXPECT_EQ(Front()->_npcInfoTxt, text("Tutorial_17"));
+  EXPECT_EQ(Front()->_npcInfoTxt.find("Tutorial_"), std::string::npos);
+  LocalizationPackage::Reset();  // the other cases read keys, with no language chosen
+}
+
+TEST_F(BF_PopupManagerTest, ClosingTheLevelUpPopupPaysThePendingCoinsOnceAndSavesThem) {
+  PlayerViewModel& player = *BF_PopupManager::playerVm();
+  const int coinsBefore = player.GetCoin();
+  player.levelUpRewardCoin = 1500;
+  BF_PopupManager::OpenLevelUpPopup();
+  PopupUiViewController* popup = Front();
+  EXPECT_EQ(popup->_rewardItemTxt, "1500");
+  EXPECT_EQ(player.GetCoin(), coinsBefore) << "paid when the popup closes";
+  popup->OnBackKey();
+  EXPECT_EQ(player.GetCoin(), coinsBefore + 1500);
+  EXPECT_EQ(player.levelUpRewardCoin, 0);
+  PlayerViewModel reloaded(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew()));
+  EXPECT_EQ(reloaded.GetCoin(), coinsBefore + 1500);
+
+  // The same popup reused for a notice pays nothing.
+  player.levelUpRewardCoin = 700;
+  BF_PopupManager::OpenNoticePopup("Popup_1");
+  Front()->OnBackKey();
+  EXPECT_EQ(player.GetCoin(), coinsBefore + 1500);
+  EXPECT_EQ(player.levelUpRewardCoin, 700);
 }
 
 TEST_F(BF_PopupManagerTest, HidingTheGuideRestartsGameTime) {
