@@ -2,9 +2,6 @@
 
 #include "FrameRenderer.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -14,6 +11,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -62,18 +60,7 @@ int GameRunner::RunWindowed() {
   eng::AudioMixer::Instance().OpenDevice();
   DriveAudio();
 
-  using Clock = std::chrono::steady_clock;
-  const auto framePeriod = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate);
-  auto& engine = eng::Engine::Get();
-  auto last = Clock::now();
-  for (int frame = 0; !engine.quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
-    window->PollEvents([&](const eng::PlatformEvent& e) { engine.PushEvent(e); });
-    auto now = Clock::now();
-    engine.Step(std::chrono::duration<float>(now - last).count());
-    last = now;
-    auto next = now + std::chrono::duration_cast<Clock::duration>(framePeriod);
-    std::this_thread::sleep_until(next);
-  }
+  eng::WindowLoop(*window).Run(options_.frames);
   bool ok = SaveScreenshot();
   eng::AudioMixer::Instance().Close();
   return ok ? 0 : 1;
