@@ -180,6 +180,60 @@ TEST_F(EventSystemTest, ButtonLooksPressedWhileHeld) {
   EXPECT_EQ(button->currentState(), Selectable::State::Normal);
 }
 
+TEST_F(EventSystemTest, PressOnOneButtonAndReleaseOnAnotherClicksNeither) {
+  Button* a = MakeButton("a", canvas_->transform(), {200, 200}, clicks_);
+  Button* b = MakeButton("b", canvas_->transform(), {500, 200}, clicks_);
+  Down({200, 200});
+  MoveTo({500, 200});
+  EXPECT_EQ(b->currentState(), Selectable::State::Highlighted);  // hovered, never pressed
+  Up({500, 200});
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_NE(a->currentState(), Selectable::State::Pressed);
+
+  // Leaving the button and coming back before letting go is still its click.
+  Down({200, 200});
+  MoveTo({500, 200});
+  MoveTo({205, 200});
+  EXPECT_EQ(a->currentState(), Selectable::State::Pressed);
+  Up({205, 200});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"a"});
+}
+
+TEST_F(EventSystemTest, ButtonDisabledWhilePressedDoesNotClick) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  Down({300, 300});
+  button->SetInteractable(false);
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->targetGraphic->tint(), button->colors.disabledColor);
+  Up({300, 300});
+  EXPECT_TRUE(clicks_.empty());
+  button->SetInteractable(true);
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Highlighted);  // not left looking pressed
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+
+  // The same when a group above turns it off mid-press.
+  auto* group = canvas_->gameObject()->AddComponent<CanvasGroup>();
+  Down({300, 300});
+  group->interactable = false;
+  Up({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(EventSystemTest, InvisibleGroupThatBlocksRaycastsStillCatchesThePointer) {
+  MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  GameObject* veil = Panel("veil", canvas_->transform(), {360, 640}, {720, 1280});
+  auto* group = veil->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+  Tap({300, 300});
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(events_->RaycastTop(RectLayout::InputToScreen({300, 300})), veil);
+  group->blocksRaycasts = false;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+}
+
 TEST_F(EventSystemTest, ListenerTokensRemoveTheirListener) {
   Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
   int extra = 0;
