@@ -40,7 +40,9 @@ int GameRunner::RunHeadless() {
   std::unique_ptr<FrameRenderer> drawing;
   if (!options_.screenshot.empty()) {
     eng::Screen::SetSize(kWindowWidth, kWindowHeight);
-    eng::Graphics::Install(eng::SdlRenderer::Offscreen(kWindowWidth, kWindowHeight));
+    auto offscreen = eng::SdlRenderer::Offscreen(kWindowWidth, kWindowHeight);
+    if (!offscreen) return 1;  // the renderer said why; a blank picture would hide it
+    eng::Graphics::Install(std::move(offscreen));
     drawing = std::make_unique<FrameRenderer>();
   }
   DriveAudio();
@@ -55,7 +57,9 @@ int GameRunner::RunWindowed() {
     return 1;
   }
   eng::Screen::SetSize(window->width(), window->height());
-  eng::Graphics::Install(eng::SdlRenderer::ForWindow(*window));
+  auto renderer = eng::SdlRenderer::ForWindow(*window);
+  if (!renderer) return 1;  // the renderer said why
+  eng::Graphics::Install(std::move(renderer));
   FrameRenderer drawing;
   eng::AudioMixer::Instance().OpenDevice();
   DriveAudio();
