@@ -234,6 +234,25 @@ TEST_F(EventSystemTest, InvisibleGroupThatBlocksRaycastsStillCatchesThePointer) 
   EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
 }
 
+TEST_F(EventSystemTest, EveryHandlerOnThePressedObjectHearsThePress) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  auto* trigger = button->gameObject()->AddComponent<EventTrigger>();
+  std::vector<std::string> heard;
+  trigger->AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { heard.push_back("down"); });
+  trigger->AddListener(EventTriggerType::PointerUp, [&](const PointerEventData&) { heard.push_back("up"); });
+  trigger->AddListener(EventTriggerType::PointerClick, [&](const PointerEventData&) { heard.push_back("click"); });
+  Down({300, 300});
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  Up({300, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click"}));
+
+  // A handler that turns its neighbour off mid-press: the neighbour hears no more of it.
+  trigger->AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { button->SetEnabled(false); });
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
 TEST_F(EventSystemTest, ListenerTokensRemoveTheirListener) {
   Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
   int extra = 0;
