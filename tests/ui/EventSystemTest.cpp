@@ -24,6 +24,15 @@ namespace {
 
 using namespace eng;
 
+// A button with a look of its own, as the game's multi-image buttons have.
+class LookRecorder : public Button {
+ public:
+  std::vector<std::pair<State, bool>> shown;
+
+ protected:
+  void DoStateTransition(State state, bool instant) override { shown.emplace_back(state, instant); }
+};
+
 // A 720 x 1280 screen at the reference resolution: canvas units are pixels.
 class EventSystemTest : public testing::Test {
  protected:
@@ -251,6 +260,25 @@ TEST_F(EventSystemTest, EveryHandlerOnThePressedObjectHearsThePress) {
   trigger->AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { button->SetEnabled(false); });
   Tap({300, 300});
   EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(EventSystemTest, StateTransitionsAreToldOnceEachAndTheMultiplierTints) {
+  GameObject* go = Panel("fancy", canvas_->transform(), {300, 300}, {200, 100});
+  auto* look = go->AddComponent<LookRecorder>();
+  harness_.StepFrames(2);
+  Down({300, 300});
+  harness_.StepFrames(2);
+  Up({300, 300});
+  MoveTo({600, 900});
+  using S = Selectable::State;
+  EXPECT_EQ(look->shown, (std::vector<std::pair<S, bool>>{
+                             {S::Normal, true}, {S::Highlighted, false}, {S::Pressed, false}, {S::Highlighted, false}, {S::Normal, false}}));
+  EXPECT_EQ(look->targetGraphic->tint(), Color::white());  // its own look: the base tint stays off
+
+  Button* plain = MakeButton("plain", canvas_->transform(), {600, 600}, clicks_);
+  plain->colors.colorMultiplier = 0.5f;
+  plain->SetInteractable(false);
+  EXPECT_EQ(plain->targetGraphic->tint(), (Color{0.39f, 0.39f, 0.39f, 0.25f}));
 }
 
 TEST_F(EventSystemTest, ListenerTokensRemoveTheirListener) {
