@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -279,6 +280,27 @@ TEST_F(EventSystemTest, StateTransitionsAreToldOnceEachAndTheMultiplierTints) {
   plain->colors.colorMultiplier = 0.5f;
   plain->SetInteractable(false);
   EXPECT_EQ(plain->targetGraphic->tint(), (Color{0.39f, 0.39f, 0.39f, 0.25f}));
+}
+
+TEST_F(EventSystemTest, CrossFadeMovesTheTintOverTimeAndSetTintCutsItShort) {
+  Image* image = Panel("image", canvas_->transform(), {300, 300}, {100, 100})->GetComponent<Image>();
+  Time::SetTimeScale(0);
+  image->CrossFadeColor(Color{0, 0, 0, 0}, 1.0f, true, false);  // real time, alpha kept
+  harness_.StepFrames(30);
+  EXPECT_NEAR(image->tint().r, 0.5f, 0.02f);
+  EXPECT_EQ(image->tint().a, 1.0f);
+  harness_.StepFrames(40);
+  EXPECT_EQ(image->tint(), (Color{0, 0, 0, 1}));
+
+  image->CrossFadeColor(Color::white(), 1.0f, false, true);  // game time, stopped
+  harness_.StepFrames(30);
+  EXPECT_EQ(image->tint(), (Color{0, 0, 0, 1}));
+  Time::SetTimeScale(1);
+  image->SetTint(Color::red());
+  harness_.StepFrames(30);
+  EXPECT_EQ(image->tint(), Color::red());
+  image->CrossFadeColor(Color::white(), 0, false, true);
+  EXPECT_EQ(image->tint(), Color::white());
 }
 
 TEST_F(EventSystemTest, ListenerTokensRemoveTheirListener) {
