@@ -64,7 +64,8 @@ int GameRunner::RunWindowed() {
   eng::AudioMixer::Instance().OpenDevice();
   DriveAudio();
 
-  eng::WindowLoop(*window).Run(options_.frames);
+  eng::WindowLoop(*window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
+      .Run(options_.frames);
   bool ok = SaveScreenshot();
   eng::AudioMixer::Instance().Close();
   return ok ? 0 : 1;

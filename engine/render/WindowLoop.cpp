@@ -23,6 +23,12 @@ bool WindowLoop::ForwardEvents() {
   return wakes;
 }
 
+void WindowLoop::Suspend(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (onSuspend_) onSuspend_(suspended);
+}
+
 int WindowLoop::Run(int frames) {
   using Clock = std::chrono::steady_clock;
   const auto framePeriod = std::chrono::duration<double>(1.0 / Time::targetFrameRate);
@@ -32,10 +38,12 @@ int WindowLoop::Run(int frames) {
   while (!engine.quitRequested() && (frames < 0 || stepped < frames)) {
     bool wakes = ForwardEvents();
     if (engine.isPaused() && !wakes) {
+      Suspend(true);
       window_.WaitForEvent(kSuspendedWaitMs);
       last = Clock::now();  // the time away is not a frame's delta
       continue;
     }
+    Suspend(false);
     auto now = Clock::now();
     engine.Step(std::chrono::duration<float>(now - last).count());
     ++stepped;

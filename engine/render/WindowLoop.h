@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "engine/render/Window.h"
 
 namespace eng {
@@ -8,7 +11,9 @@ namespace eng {
 // window comes back or is closed. Closing the window quits after the frame that sees it.
 class WindowLoop {
  public:
-  explicit WindowLoop(Window& window) : window_(window) {}
+  // `onSuspend(true)` when the game goes to the background, `(false)` when it comes back.
+  explicit WindowLoop(Window& window, std::function<void(bool)> onSuspend = {})
+      : window_(window), onSuspend_(std::move(onSuspend)) {}
 
   // Runs until quit, or until `frames` frames have been stepped (negative: no limit).
   // Returns the number of frames stepped.
@@ -17,8 +22,11 @@ class WindowLoop {
  private:
   // Hands the window's events to the engine; true when one of them ends a pause or quits.
   bool ForwardEvents();
+  void Suspend(bool suspended);
 
   Window& window_;
+  std::function<void(bool)> onSuspend_;
+  bool suspended_ = false;
 };
 
 }  // namespace eng

@@ -158,7 +158,9 @@ TEST_F(WindowLoopTest, MinimisedWindowRunsNoFramesUntilRestored) {
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
   Later([] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); });
   double before = Time::unscaledTimeAsDouble();
-  EXPECT_EQ(WindowLoop(*window_).Run(3), 3);
+  std::vector<bool> suspensions;
+  EXPECT_EQ(WindowLoop(*window_, [&](bool s) { suspensions.push_back(s); }).Run(3), 3);
+  EXPECT_EQ(suspensions, (std::vector<bool>{true, false}));
   // The frame that saw the minimise runs; then nothing until the window is back.
   EXPECT_EQ(heard_, (std::vector<std::string>{"pause", "update while paused", "resume", "update", "update"}));
   EXPECT_LT(Time::unscaledTimeAsDouble() - before, 0.25);  // the time away is no frame's delta
