@@ -67,6 +67,13 @@ TEST(DrawListSubmitter, ItemsWithoutTextureDrawInFlatColour) {
   eng::PixelBuffer out = renderer->ReadPixels();
   EXPECT_EQ(out.At(5, 95), (Rgba{255, 128, 0, 255}));
   EXPECT_EQ(out.At(5, 5), (Rgba{0, 0, 0, 255}));
+
+  // A camera's clear wipes what was drawn before it, even with a transparent background colour.
+  eng::DrawItem clear;
+  clear.kind = eng::DrawItem::Kind::Clear;
+  clear.clearColor = eng::Color{0, 0, 1, 0};
+  submitter.Submit({clear});
+  EXPECT_EQ(renderer->ReadPixels().At(5, 95), (Rgba{0, 0, 255, 255}));
 }
 
 // A line and a particle burst, as the fishing spot draws its line and splash, reach the pixels.
