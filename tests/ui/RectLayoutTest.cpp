@@ -117,6 +117,17 @@ TEST_F(RectLayoutTest, ScalerMatchesWidthHeightOrBetween) {
   EXPECT_EQ(canvas_->scaleFactor(), 1.0f);
 }
 
+TEST_F(RectLayoutTest, ExpandKeepsTheReferenceOnScreenAndShrinkFillsIt) {
+  for (auto [w, h, expand, shrink] : {std::tuple{1000, 700, 700 / 1280.0f, 1000 / 720.0f},
+                                      {900, 1280, 1.0f, 1.25f}, {360, 1280, 0.5f, 1.0f}}) {
+    Screen::SetSize(w, h);
+    scaler_->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    EXPECT_NEAR(canvas_->scaleFactor(), expand, 1e-5f) << w << "x" << h;
+    scaler_->screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+    EXPECT_NEAR(canvas_->scaleFactor(), shrink, 1e-5f) << w << "x" << h;
+  }
+}
+
 // A desktop window dragged to landscape: the canvas keeps the reference width (or height) and
 // the other side follows the window's aspect.
 TEST_F(RectLayoutTest, LandscapeWindowMatchesWidthOrHeight) {
