@@ -2,9 +2,6 @@
 
 #include "FrameRenderer.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -14,6 +11,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -42,7 +40,9 @@ int GameRunner::RunHeadless() {
   std::unique_ptr<FrameRenderer> drawing;
   if (!options_.screenshot.empty()) {
     eng::Screen::SetSize(kWindowWidth, kWindowHeight);
-    eng::Graphics::Install(eng::SdlRenderer::Offscreen(kWindowWidth, kWindowHeight));
+    auto offscreen = eng::SdlRenderer::Offscreen(kWindowWidth, kWindowHeight);
+    if (!offscreen) return 1;  // the renderer said why; a blank picture would hide it
+    eng::Graphics::Install(std::move(offscreen));
     drawing = std::make_unique<FrameRenderer>();
   }
   DriveAudio();
@@ -57,23 +57,15 @@ int GameRunner::RunWindowed() {
     return 1;
   }
   eng::Screen::SetSize(window->width(), window->height());
-  eng::Graphics::Install(eng::SdlRenderer::ForWindow(*window));
+  auto renderer = eng::SdlRenderer::ForWindow(*window);
+  if (!renderer) return 1;  // the renderer said why
+  eng::Graphics::Install(std::move(renderer));
   FrameRenderer drawing;
   eng::AudioMixer::Instance().OpenDevice();
   DriveAudio();
 
-  using Clock = std::chrono::steady_clock;
-  const auto framePeriod = std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate);
-  auto& engine = eng::Engine::Get();
-  auto last = Clock::now();
-  for (int frame = 0; !engine.quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
-    window->PollEvents([&](const eng::PlatformEvent& e) { engine.PushEvent(e); });
-    auto now = Clock::now();
-    engine.Step(std::chrono::duration<float>(now - last).count());
-    last = now;
-    auto next = now + std::chrono::duration_cast<Clock::duration>(framePeriod);
-    std::this_thread::sleep_until(next);
-  }
+  eng::WindowLoop(*window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
+      .Run(options_.frames);
   bool ok = SaveScreenshot();
   eng::AudioMixer::Instance().Close();
   return ok ? 0 : 1;

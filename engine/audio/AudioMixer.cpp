@@ -131,6 +131,19 @@ void AudioMixer::ResumeAll() {
   SetPaused([](const Playback&) { return true; }, false);
 }
 
+void AudioMixer::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  for (const Playback& play : plays_) {
+    if (!play.started || play.paused) continue;
+    if (suspended) {
+      backend_->PauseVoice(play.voice);
+    } else {
+      backend_->ResumeVoice(play.voice);
+    }
+  }
+}
+
 bool AudioMixer::IsPlaying(const std::string& group) const {
   return std::any_of(plays_.begin(), plays_.end(), [&](const Playback& play) {
     return play.group == group && (!play.started || backend_->IsVoiceActive(play.voice));
@@ -338,7 +351,7 @@ void AudioMixer::SetPaused(const std::function<bool(const Playback&)>& which, bo
     if (!play.started) continue;
     if (paused) {
       backend_->PauseVoice(play.voice);
-    } else {
+    } else if (!suspended_) {
       backend_->ResumeVoice(play.voice);
     }
   }

@@ -64,6 +64,9 @@ public:
   void ResumeBus(const std::string& bus);
   void PauseAll();
   void ResumeAll();
+  // The app in the background: every voice holds, whatever the game paused; lifting it lets go
+  // only of the voices the game had not paused itself.
+  void SetSuspended(bool suspended);
 
   // True while a play of the group waits for its delay, sounds or is paused.
   bool IsPlaying(const std::string& group) const;
@@ -139,6 +142,7 @@ private:
   void CutFadesShort(Group& group, std::vector<Callback>& done);
   void StopGroups(const std::function<bool(const std::string&, const Group&)>& which);
   void SetPaused(const std::function<bool(const Playback&)>& which, bool paused);
+  bool suspended_ = false;
   bool OnBus(const Playback& play, const std::string& bus) const;
   static void RunCallbacks(std::vector<Callback>& done);
 

@@ -1,5 +1,7 @@
 #include "engine/device/DesktopDeviceInfo.h"
 
+#include "engine/core/Screen.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -29,10 +31,11 @@ std::string Trimmed(std::string text) {
 DesktopDeviceInfo::DesktopDeviceInfo(const std::filesystem::path& dataDir, LocaleName locale)
     : locale_(std::move(locale)), uniqueId_(LoadOrCreateId(dataDir)) {}
 
-void DesktopDeviceInfo::SetScreenSize(int width, int height) {
-  width_ = std::max(0, width);
-  height_ = std::max(0, height);
-}
+void DesktopDeviceInfo::SetScreenSize(int width, int height) { toldSize_ = {std::max(0, width), std::max(0, height)}; }
+
+int DesktopDeviceInfo::ScreenWidth() const { return toldSize_ ? toldSize_->first : Screen::width(); }
+
+int DesktopDeviceInfo::ScreenHeight() const { return toldSize_ ? toldSize_->second : Screen::height(); }
 
 bool DesktopDeviceInfo::IsWellFormedId(const std::string& id) {
   return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {

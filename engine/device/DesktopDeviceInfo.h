@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/device/IDeviceInfo.h"
 #include "engine/device/LocaleName.h"
@@ -16,8 +18,9 @@ public:
   std::string Language() const override { return locale_.language; }
   std::string Country() const override { return locale_.country; }
   std::string UniqueId() const override { return uniqueId_; }
-  int ScreenWidth() const override { return width_; }
-  int ScreenHeight() const override { return height_; }
+  // The window's size as the engine's screen has it, unless a size was told.
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
   void SetScreenSize(int width, int height) override;
 
   static bool IsWellFormedId(const std::string& id);
@@ -29,8 +32,7 @@ private:
 
   LocaleName locale_;
   std::string uniqueId_;
-  int width_ = 0;
-  int height_ = 0;
+  std::optional<std::pair<int, int>> toldSize_;
 };
 
 }  // namespace eng

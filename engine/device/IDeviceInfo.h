@@ -13,7 +13,7 @@ public:
   virtual std::string UniqueId() const = 0;
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
-  // The window reports its size here when it opens and resizes.
+  // Overrides the size reported (the desktop one follows the window otherwise).
   virtual void SetScreenSize(int width, int height) = 0;
 };
 

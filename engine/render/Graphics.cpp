@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/NullRenderer.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 
@@ -41,7 +42,14 @@ State& Ready() {
 
 }  // namespace
 
-void Graphics::Install(std::unique_ptr<IRenderer> renderer) { Build(std::move(renderer)); }
+void Graphics::Install(std::unique_ptr<IRenderer> renderer) {
+  if (!renderer) {
+    // A renderer that failed to open: draw nothing rather than through a null one.
+    Log::Error(LogCategory::System, "Graphics: no renderer given; nothing is drawn");
+    renderer = std::make_unique<NullRenderer>();
+  }
+  Build(std::move(renderer));
+}
 
 void Graphics::Shutdown() {
   auto& s = Current();

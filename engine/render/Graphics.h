@@ -15,6 +15,7 @@ namespace eng {
 class Graphics {
  public:
   // Takes the renderer the frames are drawn with; text and sprites are made anew over it.
+  // Null (a renderer that could not open) is logged and draws nothing.
   static void Install(std::unique_ptr<IRenderer> renderer);
   static void Shutdown();
 

@@ -117,6 +117,8 @@ void Window::PollEvents(const std::function<void(const PlatformEvent&)>& sink) {
   }
 }
 
+void Window::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 }  // namespace eng

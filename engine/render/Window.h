@@ -33,6 +33,8 @@ class Window {
   // (y flipped to point up), the game's keys, quit, minimise and restore as pause and resume,
   // and size changes, which also update Screen.
   void PollEvents(const std::function<void(const PlatformEvent&)>& sink);
+  // Sleeps until a window event is pending (left in the queue) or the time is up.
+  void WaitForEvent(int timeoutMs);
   void SetTitle(const std::string& title);
   SDL_Window* native() const { return window_; }
 

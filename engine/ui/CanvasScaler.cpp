@@ -10,10 +10,16 @@ namespace eng {
 float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
   if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  float byWidth = static_cast<float>(screenWidth) / referenceResolution.x;
+  float byHeight = static_cast<float>(screenHeight) / referenceResolution.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  float byWidth = std::log2(screenWidth / referenceResolution.x);
-  float byHeight = std::log2(screenHeight / referenceResolution.y);
-  return std::exp2(byWidth + (byHeight - byWidth) * match);
+  float logWidth = std::log2(byWidth), logHeight = std::log2(byHeight);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
 RectF CanvasScaler::SafeAreaRect() {

@@ -11,9 +11,13 @@ namespace eng {
 class CanvasScaler : public Behaviour {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // Expand keeps the whole reference area on screen (the smaller scale of the two sides);
+  // Shrink fills the screen with it (the larger).
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   Vector2 referenceResolution{720, 1280};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0;  // 0 = width, 1 = height
   float scaleFactor = 1;         // ConstantPixelSize only
 

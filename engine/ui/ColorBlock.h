@@ -9,6 +9,8 @@ struct ColorBlock {
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  float colorMultiplier = 1;  // every state's colour is multiplied by it
+  float fadeDuration = 0.1f;  // seconds, for transitions that fade between states
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/CanvasWalker.h"
@@ -39,17 +41,28 @@ GameObject* EventSystem::RaycastTop(Vector2 screenPoint) const {
   return Raycast(CanvasWalker::Collect(), screenPoint).object;
 }
 
-Behaviour* EventSystem::FindHandler(GameObject* from, bool drag) {
+std::vector<Ref<Behaviour>> EventSystem::HandlersOn(GameObject* object, bool drag) {
+  std::vector<Ref<Behaviour>> found;
+  if (!object) return found;
+  for (Behaviour* b : object->GetComponents<Behaviour>()) {
+    auto* handler = dynamic_cast<PointerHandler*>(b);
+    if (handler && b->isActiveAndEnabled() && (drag ? handler->HandlesDrag() : handler->HandlesPress())) found.push_back(b);
+  }
+  return found;
+}
+
+GameObject* EventSystem::FindHandler(GameObject* from, bool drag) {
   for (Transform* t = from ? from->transform() : nullptr; t; t = t->parent()) {
-    for (Behaviour* b : t->gameObject()->GetComponents<Behaviour>()) {
-      auto* handler = dynamic_cast<PointerHandler*>(b);
-      if (handler && b->isActiveAndEnabled() && (drag ? handler->HandlesDrag() : handler->HandlesPress())) return b;
-    }
+    if (!HandlersOn(t->gameObject(), drag).empty()) return t->gameObject();
   }
   return nullptr;
 }
 
-PointerHandler* EventSystem::AsHandler(const Ref<Behaviour>& ref) { return dynamic_cast<PointerHandler*>(ref.get()); }
+void EventSystem::Send(const Ref<GameObject>& object, bool drag, Call call) {
+  for (const Ref<Behaviour>& ref : HandlersOn(object.get(), drag)) {
+    if (auto* handler = dynamic_cast<PointerHandler*>(ref.get()); handler && ref->isActiveAndEnabled()) (handler->*call)(data_);
+  }
+}
 
 void EventSystem::Process() {
   Vector2 position = Input::mousePosition();
@@ -66,12 +79,13 @@ void EventSystem::Process() {
 }
 
 void EventSystem::UpdateHover(GameObject* over) {
-  Behaviour* handler = FindHandler(over, false);
+  GameObject* handler = FindHandler(over, false);
   hovered_ = over;
   if (handler == hoverHandler_.get()) return;
-  if (PointerHandler* old = AsHandler(hoverHandler_)) old->OnPointerExit(data_);
+  Ref<GameObject> old = hoverHandler_;
   hoverHandler_ = handler;
-  if (PointerHandler* now = AsHandler(hoverHandler_)) now->OnPointerEnter(data_);
+  Send(old, false, &PointerHandler::OnPointerExit);
+  Send(hoverHandler_, false, &PointerHandler::OnPointerEnter);
 }
 
 void EventSystem::Press(const Hit& hit) {
@@ -84,41 +98,43 @@ void EventSystem::Press(const Hit& hit) {
   threshold_ = static_cast<float>(pixelDragThreshold) * hit.scale;
   pressHandler_ = FindHandler(hit.object, false);
   dragHandler_ = FindHandler(hit.object, true);
-  data_.pointerPress = pressHandler_ ? pressHandler_->gameObject() : nullptr;
-  if (PointerHandler* handler = AsHandler(pressHandler_)) handler->OnPointerDown(data_);
+  data_.pointerPress = pressHandler_;
+  Send(pressHandler_, false, &PointerHandler::OnPointerDown);
 }
 
 void EventSystem::Move() {
-  PointerHandler* drag = AsHandler(dragHandler_);
-  if (!drag) return;
+  std::vector<Ref<Behaviour>> drags = HandlersOn(dragHandler_.get(), true);
+  if (drags.empty()) return;
   if (!dragging_) {
     bool far = Vector2::Distance(data_.position, data_.pressPosition) >= threshold_;
-    if (!far && !drag->DragsWithoutThreshold()) return;
+    bool immediate = std::any_of(drags.begin(), drags.end(), [](const Ref<Behaviour>& b) {
+      return dynamic_cast<PointerHandler*>(b.get())->DragsWithoutThreshold();
+    });
+    if (!far && !immediate) return;
     dragging_ = true;
     data_.dragging = true;
     eligibleForClick_ = false;
-    drag->OnBeginDrag(data_);
+    Send(dragHandler_, true, &PointerHandler::OnBeginDrag);
     // The press now belongs to the drag: a button under the finger lets go, without a click.
     if (pressHandler_.get() != dragHandler_.get()) {
-      if (PointerHandler* press = AsHandler(pressHandler_)) press->OnPointerUp(data_);
+      Ref<GameObject> press = pressHandler_;
       pressHandler_ = nullptr;
       data_.pointerPress = nullptr;
+      Send(press, false, &PointerHandler::OnPointerUp);
     }
   }
-  if (PointerHandler* still = AsHandler(dragHandler_)) still->OnDrag(data_);
+  Send(dragHandler_, true, &PointerHandler::OnDrag);
 }
 
 void EventSystem::Release(const Ref<GameObject>& over) {
   pressed_ = false;
-  if (PointerHandler* press = AsHandler(pressHandler_)) {
-    press->OnPointerUp(data_);
-    if (eligibleForClick_ && FindHandler(over.get(), false) == pressHandler_.get()) {
-      if (PointerHandler* again = AsHandler(pressHandler_)) again->OnPointerClick(data_);
+  if (pressHandler_) {
+    Send(pressHandler_, false, &PointerHandler::OnPointerUp);
+    if (eligibleForClick_ && pressHandler_ && FindHandler(over.get(), false) == pressHandler_.get()) {
+      Send(pressHandler_, false, &PointerHandler::OnPointerClick);
     }
   }
-  if (dragging_) {
-    if (PointerHandler* drag = AsHandler(dragHandler_)) drag->OnEndDrag(data_);
-  }
+  if (dragging_) Send(dragHandler_, true, &PointerHandler::OnEndDrag);
   dragging_ = false;
   data_.dragging = false;
   pressHandler_ = nullptr;

@@ -11,10 +11,11 @@
 namespace eng {
 
 // Routes the pointer (eng::Input) to the interface, once a frame before Update. The pointer
-// goes to the topmost raycast-target graphic under it; handlers are looked for on that object
-// and then its ancestors. A press and release on the same handler is a click; moving farther
-// than the drag threshold hands the press to the nearest drag handler instead, and then no
-// click follows.
+// goes to the topmost raycast-target graphic under it; the event goes to the nearest object,
+// from that one up through its ancestors, with a handler for it, and there to every such
+// handler (a button and a click cool-down on one object both hear the press). A press and
+// release on the same object is a click; moving farther than the drag threshold hands the
+// press to the nearest drag handler instead, and then no click follows.
 class EventSystem : public Behaviour {
  public:
   static EventSystem* current() { return current_; }
@@ -39,9 +40,13 @@ class EventSystem : public Behaviour {
     GameObject* object = nullptr;
     float scale = 1;
   };
+  using Call = void (PointerHandler::*)(const PointerEventData&);
+
   static Hit Raycast(const std::vector<UiNode>& nodes, Vector2 screenPoint);
-  static Behaviour* FindHandler(GameObject* from, bool drag);
-  static PointerHandler* AsHandler(const Ref<Behaviour>& ref);
+  static std::vector<Ref<Behaviour>> HandlersOn(GameObject* object, bool drag);
+  static GameObject* FindHandler(GameObject* from, bool drag);
+  // Calls every handler of the kind on `object`; handlers may destroy one another.
+  void Send(const Ref<GameObject>& object, bool drag, Call call);
 
   void UpdateHover(GameObject* over);
   void Press(const Hit& hit);
@@ -53,9 +58,9 @@ class EventSystem : public Behaviour {
 
   PointerEventData data_;
   Ref<GameObject> hovered_;
-  Ref<Behaviour> hoverHandler_;
-  Ref<Behaviour> pressHandler_;
-  Ref<Behaviour> dragHandler_;
+  Ref<GameObject> hoverHandler_;
+  Ref<GameObject> pressHandler_;
+  Ref<GameObject> dragHandler_;
   bool pressed_ = false;
   bool dragging_ = false;
   bool eligibleForClick_ = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -15,8 +17,15 @@ class Graphic : public Behaviour {
 
   // A multiplier on top of `color` that widgets own (button state tints, toggle marks), so
   // they never overwrite the colour game code set.
-  void SetTint(Color tint) { tint_ = tint; }
+  // A later SetTint or cross-fade replaces a cross-fade under way.
+  void SetTint(Color tint) {
+    tint_ = tint;
+    fade_.reset();
+  }
   Color tint() const { return tint_; }
+  // Fades the tint to `target` over `seconds` of game time (real time with ignoreTimeScale);
+  // without useAlpha the tint keeps its alpha.
+  void CrossFadeColor(Color target, float seconds, bool ignoreTimeScale, bool useAlpha);
   // colour x tint, with the canvas groups' alpha.
   Color DrawColor(float groupAlpha) const {
     Color c = color * tint_;
@@ -30,8 +39,17 @@ class Graphic : public Behaviour {
     return node.layout.rect.Contains(screenPoint) && (!node.clip || node.clip->Contains(screenPoint));
   }
 
+ protected:
+  void Update() override;
+
  private:
+  struct Fade {
+    Color from, to;
+    float seconds = 0, elapsed = 0;
+    bool unscaled = false;
+  };
   Color tint_ = Color::white();
+  std::optional<Fade> fade_;
 };
 
 }  // namespace eng

@@ -4,7 +4,8 @@
 namespace eng {
 
 // Implemented by components that take pointer events. The event system looks for handlers on
-// the hit object and then its ancestors; the first that takes a kind of event gets it.
+// the hit object and then its ancestors; every handler of a kind on the first object that has
+// one gets the event.
 class PointerHandler {
  public:
   virtual ~PointerHandler() = default;

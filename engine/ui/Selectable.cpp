@@ -54,17 +54,36 @@ void Selectable::OnPointerUp(const PointerEventData&) {
 void Selectable::OnDisable() {
   pointerDown_ = pointerInside_ = false;
   ApplyTint();
+  shown_.reset();  // enabling again shows its state at once
 }
 
 void Selectable::ApplyTint() {
+  State state = currentState();
+  // A target graphic set after the state was shown has not been shown it yet.
+  bool newTarget = targetGraphic.get() != shownOn_.get();
+  if (shown_ == state && !newTarget) return;
+  bool instant = !shown_.has_value() || newTarget;
+  shown_ = state;
+  shownOn_ = targetGraphic;
+  DoStateTransition(state, instant);
+}
+
+Color Selectable::StateColor(State state) const {
+  Color c = colors.normalColor;
+  switch (state) {
+    case State::Normal: c = colors.normalColor; break;
+    case State::Highlighted: c = colors.highlightedColor; break;
+    case State::Pressed: c = colors.pressedColor; break;
+    case State::Disabled: c = colors.disabledColor; break;
+  }
+  float m = colors.colorMultiplier;
+  return c * Color{m, m, m, m};
+}
+
+void Selectable::DoStateTransition(State state, bool /*instant*/) {
   Graphic* graphic = targetGraphic.get();
   if (!graphic || transition != Transition::ColorTint) return;
-  switch (currentState()) {
-    case State::Normal: graphic->SetTint(colors.normalColor); break;
-    case State::Highlighted: graphic->SetTint(colors.highlightedColor); break;
-    case State::Pressed: graphic->SetTint(colors.pressedColor); break;
-    case State::Disabled: graphic->SetTint(colors.disabledColor); break;
-  }
+  graphic->SetTint(StateColor(state));
 }
 
 }  // namespace eng

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ColorBlock.h"
@@ -37,11 +39,18 @@ class Selectable : public Behaviour, public PointerHandler {
   // Canvas groups change without telling anyone, so the look catches up every frame.
   void LateUpdate() override { ApplyTint(); }
   void ApplyTint();
+  // The colour of a state, multiplier applied.
+  Color StateColor(State state) const;
+  // Shows the state; ColorTint tints the target graphic at once. Widgets with a look of their
+  // own override it; it is called when the state changes (instant when enabled).
+  virtual void DoStateTransition(State state, bool instant);
 
  private:
   bool interactable_ = true;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
+  std::optional<State> shown_;
+  Ref<Graphic> shownOn_;
 };
 
 }  // namespace eng

@@ -25,8 +25,11 @@ void DrawListSubmitter::Submit(const DrawList& list) {
   std::vector<Vertex> vertices;
   for (const DrawItem& item : list) {
     if (item.kind == DrawItem::Kind::Clear) {
+      // A clear replaces what lies below; the screen shows its colour whatever its alpha.
+      Color clear = item.clearColor;
+      clear.a = 1;
       renderer_.FillRect({0, 0, static_cast<float>(renderer_.outputWidth()), static_cast<float>(renderer_.outputHeight())},
-                         item.clearColor);
+                         clear);
       continue;
     }
     const Texture* texture = item.texture.empty() || !textures_ ? nullptr : textures_(item.texture);

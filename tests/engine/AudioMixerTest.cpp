@@ -170,6 +170,27 @@ TEST_F(AudioMixerTest, PauseAllHoldsPlaysAndDelaysButLaterPlaysSound) {
   EXPECT_FALSE(mixer_->IsPlaying("fx_cast"));
 }
 
+TEST_F(AudioMixerTest, SuspensionHoldsEveryVoiceAndGivesBackOnlyWhatTheGameHadNotPaused) {
+  mixer_->Play("fx_cast");
+  mixer_->Play("music");
+  mixer_->Pause("fx_cast");  // the game's own pause
+  null_->ClearCalls();
+  mixer_->SetSuspended(true);
+  mixer_->SetSuspended(true);
+  ASSERT_EQ(CallsNamed("pause").size(), 1u);
+  EXPECT_EQ(CallsNamed("pause")[0].group, "music");
+  mixer_->SetSuspended(false);
+  ASSERT_EQ(CallsNamed("resume").size(), 1u);
+  EXPECT_EQ(CallsNamed("resume")[0].group, "music");
+  EXPECT_TRUE(mixer_->IsPlaying("fx_cast"));  // still held by the game
+
+  mixer_->SetSuspended(true);
+  mixer_->Resume("fx_cast");  // asked while in the background: waits for the foreground
+  EXPECT_EQ(CallsNamed("resume").size(), 1u);
+  mixer_->SetSuspended(false);
+  EXPECT_EQ(CallsNamed("resume").size(), 3u);
+}
+
 TEST_F(AudioMixerTest, PauseBusTouchesOnlyItsGroups) {
   mixer_->Play("fx_cast");
   mixer_->Play("music");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Screen.h"
 #include "engine/services/Log.h"
 
 namespace {
@@ -80,6 +81,16 @@ TEST_F(DesktopDeviceInfoTest, ReportsTheGivenLocaleAndTheScreenSizeItIsTold) {
   EXPECT_EQ(info.ScreenHeight(), 800);
   info.SetScreenSize(-1, 10);
   EXPECT_EQ(info.ScreenWidth(), 0);
+}
+
+TEST_F(DesktopDeviceInfoTest, ScreenSizeFollowsTheWindowUntilOneIsTold) {
+  DesktopDeviceInfo info(directory_, eng::LocaleName{"ko", "KR"});
+  eng::Screen::SetSize(1000, 700);  // the window, resized
+  EXPECT_EQ(info.ScreenWidth(), 1000);
+  EXPECT_EQ(info.ScreenHeight(), 700);
+  eng::Screen::SetSize(450, 800);
+  EXPECT_EQ(info.ScreenWidth(), 450);
+  EXPECT_EQ(info.ScreenHeight(), 800);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/SdlAudioBackend.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -119,6 +120,45 @@ TEST_F(SdlAudioBackendTest, MixerOpensTheDeviceAndFallsBackToSilenceWithoutOne) 
   EXPECT_EQ(Logs().size(), 1u);  // said once
   mixer.Play("BGM_Fishtank");
   EXPECT_TRUE(mixer.IsPlaying("BGM_Fishtank"));
+}
+
+// Channel volumes as SDL_mixer holds them; the first voice on a fresh device takes channel 0.
+int ChannelVolume(int channel) { return Mix_Volume(channel, -1); }
+
+TEST_F(SdlAudioBackendTest, FadesAndBusMutesReachTheDeviceChannels) {
+  eng::AudioMixer mixer(std::make_unique<eng::NullAudioBackend>(), eng::SoundBank(eng::SoundBank::DefaultDirectory()));
+  ASSERT_TRUE(mixer.OpenDevice());
+  mixer.DefineGroup("BGM_Fishtank", {"BusBgm", true});
+  mixer.Play("BGM_Fishtank");
+  mixer.Update(0.016f);
+  ASSERT_EQ(Mix_Playing(0), 1);
+  EXPECT_EQ(ChannelVolume(0), MIX_MAX_VOLUME);
+
+  mixer.MuteBus("BusBgm", true);
+  EXPECT_EQ(ChannelVolume(0), 0);
+  EXPECT_TRUE(mixer.IsPlaying("BGM_Fishtank"));  // muted, not stopped
+  mixer.MuteBus("BusBgm", false);
+  mixer.SetBusVolume("BusBgm", 0.5f);
+  EXPECT_EQ(ChannelVolume(0), MIX_MAX_VOLUME / 2);
+
+  mixer.FadeTo("BGM_Fishtank", 0.5f, 1.0f);
+  mixer.Update(0.5f);
+  EXPECT_NEAR(ChannelVolume(0), MIX_MAX_VOLUME * 0.5 * 0.75, 1.5);
+  mixer.Update(0.6f);
+  EXPECT_NEAR(ChannelVolume(0), MIX_MAX_VOLUME * 0.25, 1.5);
+
+  int done = 0;
+  mixer.FadeOut("BGM_Fishtank", 1.0f, [&] { ++done; });
+  mixer.Update(0.5f);
+  EXPECT_NEAR(ChannelVolume(0), MIX_MAX_VOLUME * 0.125, 1.5);
+  EXPECT_EQ(done, 0);
+  mixer.Update(0.6f);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Mix_Playing(0), 0);
+  EXPECT_FALSE(mixer.IsPlaying("BGM_Fishtank"));
+  EXPECT_FLOAT_EQ(mixer.GroupVolume("BGM_Fishtank"), 0.5f);
+  mixer.Close();
+  EXPECT_TRUE(Logs().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -23,6 +24,15 @@
 namespace {
 
 using namespace eng;
+
+// A button with a look of its own, as the game's multi-image buttons have.
+class LookRecorder : public Button {
+ public:
+  std::vector<std::pair<State, bool>> shown;
+
+ protected:
+  void DoStateTransition(State state, bool instant) override { shown.emplace_back(state, instant); }
+};
 
 // A 720 x 1280 screen at the reference resolution: canvas units are pixels.
 class EventSystemTest : public testing::Test {
@@ -178,6 +188,119 @@ TEST_F(EventSystemTest, ButtonLooksPressedWhileHeld) {
   Up({600, 900});
   EXPECT_TRUE(clicks_.empty());  // released elsewhere: no click
   EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+}
+
+TEST_F(EventSystemTest, PressOnOneButtonAndReleaseOnAnotherClicksNeither) {
+  Button* a = MakeButton("a", canvas_->transform(), {200, 200}, clicks_);
+  Button* b = MakeButton("b", canvas_->transform(), {500, 200}, clicks_);
+  Down({200, 200});
+  MoveTo({500, 200});
+  EXPECT_EQ(b->currentState(), Selectable::State::Highlighted);  // hovered, never pressed
+  Up({500, 200});
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_NE(a->currentState(), Selectable::State::Pressed);
+
+  // Leaving the button and coming back before letting go is still its click.
+  Down({200, 200});
+  MoveTo({500, 200});
+  MoveTo({205, 200});
+  EXPECT_EQ(a->currentState(), Selectable::State::Pressed);
+  Up({205, 200});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"a"});
+}
+
+TEST_F(EventSystemTest, ButtonDisabledWhilePressedDoesNotClick) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  Down({300, 300});
+  button->SetInteractable(false);
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->targetGraphic->tint(), button->colors.disabledColor);
+  Up({300, 300});
+  EXPECT_TRUE(clicks_.empty());
+  button->SetInteractable(true);
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Highlighted);  // not left looking pressed
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+
+  // The same when a group above turns it off mid-press.
+  auto* group = canvas_->gameObject()->AddComponent<CanvasGroup>();
+  Down({300, 300});
+  group->interactable = false;
+  Up({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(EventSystemTest, InvisibleGroupThatBlocksRaycastsStillCatchesThePointer) {
+  MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  GameObject* veil = Panel("veil", canvas_->transform(), {360, 640}, {720, 1280});
+  auto* group = veil->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+  Tap({300, 300});
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(events_->RaycastTop(RectLayout::InputToScreen({300, 300})), veil);
+  group->blocksRaycasts = false;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+}
+
+TEST_F(EventSystemTest, EveryHandlerOnThePressedObjectHearsThePress) {
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  auto* trigger = button->gameObject()->AddComponent<EventTrigger>();
+  std::vector<std::string> heard;
+  trigger->AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { heard.push_back("down"); });
+  trigger->AddListener(EventTriggerType::PointerUp, [&](const PointerEventData&) { heard.push_back("up"); });
+  trigger->AddListener(EventTriggerType::PointerClick, [&](const PointerEventData&) { heard.push_back("click"); });
+  Down({300, 300});
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  Up({300, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up", "click"}));
+
+  // A handler that turns its neighbour off mid-press: the neighbour hears no more of it.
+  trigger->AddListener(EventTriggerType::PointerDown, [&](const PointerEventData&) { button->SetEnabled(false); });
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(EventSystemTest, StateTransitionsAreToldOnceEachAndTheMultiplierTints) {
+  GameObject* go = Panel("fancy", canvas_->transform(), {300, 300}, {200, 100});
+  auto* look = go->AddComponent<LookRecorder>();
+  harness_.StepFrames(2);
+  Down({300, 300});
+  harness_.StepFrames(2);
+  Up({300, 300});
+  MoveTo({600, 900});
+  using S = Selectable::State;
+  EXPECT_EQ(look->shown, (std::vector<std::pair<S, bool>>{
+                             {S::Normal, true}, {S::Highlighted, false}, {S::Pressed, false}, {S::Highlighted, false}, {S::Normal, false}}));
+  EXPECT_EQ(look->targetGraphic->tint(), Color::white());  // its own look: the base tint stays off
+
+  Button* plain = MakeButton("plain", canvas_->transform(), {600, 600}, clicks_);
+  plain->colors.colorMultiplier = 0.5f;
+  plain->SetInteractable(false);
+  EXPECT_EQ(plain->targetGraphic->tint(), (Color{0.39f, 0.39f, 0.39f, 0.25f}));
+}
+
+TEST_F(EventSystemTest, CrossFadeMovesTheTintOverTimeAndSetTintCutsItShort) {
+  Image* image = Panel("image", canvas_->transform(), {300, 300}, {100, 100})->GetComponent<Image>();
+  Time::SetTimeScale(0);
+  image->CrossFadeColor(Color{0, 0, 0, 0}, 1.0f, true, false);  // real time, alpha kept
+  harness_.StepFrames(30);
+  EXPECT_NEAR(image->tint().r, 0.5f, 0.02f);
+  EXPECT_EQ(image->tint().a, 1.0f);
+  harness_.StepFrames(40);
+  EXPECT_EQ(image->tint(), (Color{0, 0, 0, 1}));
+
+  image->CrossFadeColor(Color::white(), 1.0f, false, true);  // game time, stopped
+  harness_.StepFrames(30);
+  EXPECT_EQ(image->tint(), (Color{0, 0, 0, 1}));
+  Time::SetTimeScale(1);
+  image->SetTint(Color::red());
+  harness_.StepFrames(30);
+  EXPECT_EQ(image->tint(), Color::red());
+  image->CrossFadeColor(Color::white(), 0, false, true);
+  EXPECT_EQ(image->tint(), Color::white());
 }
 
 TEST_F(EventSystemTest, ListenerTokensRemoveTheirListener) {

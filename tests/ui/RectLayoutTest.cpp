@@ -117,6 +117,39 @@ TEST_F(RectLayoutTest, ScalerMatchesWidthHeightOrBetween) {
   EXPECT_EQ(canvas_->scaleFactor(), 1.0f);
 }
 
+TEST_F(RectLayoutTest, ExpandKeepsTheReferenceOnScreenAndShrinkFillsIt) {
+  for (auto [w, h, expand, shrink] : {std::tuple{1000, 700, 700 / 1280.0f, 1000 / 720.0f},
+                                      {900, 1280, 1.0f, 1.25f}, {360, 1280, 0.5f, 1.0f}}) {
+    Screen::SetSize(w, h);
+    scaler_->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+    EXPECT_NEAR(canvas_->scaleFactor(), expand, 1e-5f) << w << "x" << h;
+    scaler_->screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+    EXPECT_NEAR(canvas_->scaleFactor(), shrink, 1e-5f) << w << "x" << h;
+  }
+}
+
+// A desktop window dragged to landscape: the canvas keeps the reference width (or height) and
+// the other side follows the window's aspect.
+TEST_F(RectLayoutTest, LandscapeWindowMatchesWidthOrHeight) {
+  Screen::SetSize(1000, 700);
+  RectTransform* full = Child(canvas_->transform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  RectTransform* bar = Child(canvas_->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
+  RectTransform* corner = Child(canvas_->transform(), {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50});
+  RectTransform* centred = Child(canvas_->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+  for (auto [match, s] : {std::pair{0.0f, 1000 / 720.0f}, {1.0f, 700 / 1280.0f}}) {
+    scaler_->matchWidthOrHeight = match;
+    std::string what = "match " + std::to_string(match);
+    canvas_->SyncRectTransform();
+    Vector2 canvasSize = canvas_->gameObject()->rectTransform()->sizeDelta;
+    EXPECT_NEAR(canvasSize.x, 1000 / s, 0.01f) << what;
+    EXPECT_NEAR(canvasSize.y, 700 / s, 0.01f) << what;
+    ExpectRect(RectLayout::ScreenRect(*full), {0, 0, 1000, 700}, "full " + what);
+    ExpectRect(RectLayout::ScreenRect(*bar), {0, 0, 1000, 120 * s}, "bar " + what);
+    ExpectRect(RectLayout::ScreenRect(*corner), {10 * s, 700 - 70 * s, 100 * s, 50 * s}, "corner " + what);
+    ExpectRect(RectLayout::ScreenRect(*centred), {500 - 100 * s, 350 - 50 * s, 200 * s, 100 * s}, "centred " + what);
+  }
+}
+
 TEST_F(RectLayoutTest, CanvasSizeReadsBackFromItsRectTransform) {
   for (auto [w, h] : {std::pair{450, 800}, {720, 1280}}) {
     Screen::SetSize(w, h);

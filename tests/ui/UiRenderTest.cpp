@@ -264,6 +264,49 @@ TEST_F(UiRenderTest, LaterCanvasesAndSiblingsDrawOnTop) {
   EXPECT_TRUE(PixelIs(shot, overlap, Color::white()));
 }
 
+struct LanguageSample {
+  const char* code;
+  const char* text;
+};
+
+class LanguageText : public UiRenderTest, public testing::WithParamInterface<LanguageSample> {
+ protected:
+  void TearDown() override {
+    fonts_->SetLanguage("ko");
+    UiRenderTest::TearDown();
+  }
+};
+
+// Every interface language, as a Text on the canvas, leaves ink on the screen.
+TEST_P(LanguageText, DrawsInkOnTheScreen) {
+  fonts_->SetLanguage(GetParam().code);
+  GameObject* line = Node("line", canvas_->transform(), {0, 0}, {680, 120});
+  Text* text = line->AddComponent<Text>();
+  text->text = GetParam().text;
+  text->fontSize = 48;
+  text->alignment = TextAnchor::MiddleCenter;
+  PixelBuffer shot = RenderAndReadBack(std::string("lang_") + GetParam().code + ".png");
+  RectF rect = RectLayout::ScreenRect(*line->transform());
+  int ink = PixelsUnlike(shot, rect, kBackground);
+  EXPECT_GT(ink, 150) << GetParam().text;
+  EXPECT_LT(ink, rect.w * rect.h / 2) << "boxes or a filled block, not letters";
+}
+
+INSTANTIATE_TEST_SUITE_P(Interface, LanguageText,
+                         testing::Values(LanguageSample{"ko", "설정"}, LanguageSample{"en", "Settings"},
+                                         LanguageSample{"zh-Hans", "设置"}, LanguageSample{"zh-Hant", "設定"},
+                                         LanguageSample{"ja", "設定を開く"}, LanguageSample{"ru", "Настройки"},
+                                         LanguageSample{"fr", "Paramètres"}, LanguageSample{"de", "Einstellungen"},
+                                         LanguageSample{"es", "Configuración"}, LanguageSample{"pt", "Configurações"},
+                                         LanguageSample{"it", "Impostazioni"}, LanguageSample{"tr", "Ayarlar"},
+                                         LanguageSample{"hi", "सेटिंग्स"}, LanguageSample{"th", "การตั้งค่า"},
+                                         LanguageSample{"id", "Pengaturan"}, LanguageSample{"vi", "Cài đặt"}),
+                         [](const auto& info) {
+                           std::string name = info.param.code;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 TEST(SdlRendererTest, WindowRendererWorksUnderTheDummyDriver) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);  // headless unless the caller chose a driver
   Log::ScopedCapture log;                 // the dummy driver has no accelerated renderer

@@ -1,11 +1,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowLoop.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -105,6 +113,69 @@ TEST_F(WindowTest, ResizeMinimiseAndQuit) {
   EXPECT_EQ(events[0].width, 720);
   EXPECT_EQ(Screen::width(), 720);
   EXPECT_EQ(Screen::height(), 1280);
+}
+
+// What a game object hears of the loop, and whether it was updated while paused.
+class LoopWitness : public Behaviour {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  void Update() override { heard->push_back(Engine::Get().isPaused() ? "update while paused" : "update"); }
+  void OnApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard->push_back("quit"); }
+};
+
+void PushWindowEvent(Uint8 which) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = which;
+  SDL_PushEvent(&e);
+}
+
+class WindowLoopTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    GameObject::Create("witness")->AddComponent<LoopWitness>()->heard = &heard_;
+  }
+  // SDL's queue takes events from any thread: this is the user, some time later.
+  void Later(std::function<void()> act) {
+    user_ = std::thread([act] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      act();
+    });
+  }
+  void TearDown() override {
+    if (user_.joinable()) user_.join();
+    WindowTest::TearDown();
+  }
+
+  std::vector<std::string> heard_;
+  test::Harness harness_;
+  std::thread user_;
+};
+
+TEST_F(WindowLoopTest, MinimisedWindowRunsNoFramesUntilRestored) {
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  Later([] { PushWindowEvent(SDL_WINDOWEVENT_RESTORED); });
+  double before = Time::unscaledTimeAsDouble();
+  std::vector<bool> suspensions;
+  EXPECT_EQ(WindowLoop(*window_, [&](bool s) { suspensions.push_back(s); }).Run(3), 3);
+  EXPECT_EQ(suspensions, (std::vector<bool>{true, false}));
+  // The frame that saw the minimise runs; then nothing until the window is back.
+  EXPECT_EQ(heard_, (std::vector<std::string>{"pause", "update while paused", "resume", "update", "update"}));
+  EXPECT_LT(Time::unscaledTimeAsDouble() - before, 0.25);  // the time away is no frame's delta
+}
+
+TEST_F(WindowLoopTest, ClosingTheWindowQuitsEvenWhileMinimised) {
+  PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  Later([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
+  EXPECT_EQ(WindowLoop(*window_).Run(-1), 2);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"pause", "update while paused", "quit", "update while paused"}));
+  EXPECT_TRUE(Engine::Get().quitRequested());
 }
 
 }  // namespace

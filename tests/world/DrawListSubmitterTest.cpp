@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/world/Camera.h"
+#include "engine/world/LineRenderer.h"
+#include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldRenderer.h"
 #include "support/Harness.h"
@@ -65,6 +67,51 @@ TEST(DrawListSubmitter, ItemsWithoutTextureDrawInFlatColour) {
   eng::PixelBuffer out = renderer->ReadPixels();
   EXPECT_EQ(out.At(5, 95), (Rgba{255, 128, 0, 255}));
   EXPECT_EQ(out.At(5, 5), (Rgba{0, 0, 0, 255}));
+
+  // A camera's clear wipes what was drawn before it, even with a transparent background colour.
+  eng::DrawItem clear;
+  clear.kind = eng::DrawItem::Kind::Clear;
+  clear.clearColor = eng::Color{0, 0, 1, 0};
+  submitter.Submit({clear});
+  EXPECT_EQ(renderer->ReadPixels().At(5, 95), (Rgba{0, 0, 255, 255}));
+}
+
+// A line and a particle burst, as the fishing spot draws its line and splash, reach the pixels.
+TEST(DrawListSubmitter, LinesAndParticlesDrawThroughTheSoftwareRenderer) {
+  world_test::ScreenSize screen(100, 100);
+  test::Harness h;
+  auto renderer = eng::SdlRenderer::Offscreen(100, 100);
+  ASSERT_NE(renderer, nullptr);
+  auto* cameraObject = eng::GameObject::Create("camera");
+  cameraObject->transform()->SetPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<eng::Camera>();
+  camera->orthographic = true;
+  camera->orthographicSize = 5;  // 10 pixels per unit
+  camera->backgroundColor = eng::Color::black();
+
+  auto* line = eng::GameObject::Create("line")->AddComponent<eng::LineRenderer>();
+  line->startColor = line->endColor = eng::Color::Rgb(0xff0000);
+  const eng::Vector3 points[] = {{-4, -2, 0}, {4, -2, 0}};  // window row 70, x 10..90
+  line->SetPositions(points);
+
+  eng::ParticleSettings settings;
+  settings.playOnAwake = false;
+  settings.startSpeed = 0;
+  settings.startSize = 2;
+  settings.startColor = eng::Color::Rgb(0x00ff00);
+  auto* splash = eng::GameObject::Create("splash")->AddComponent<eng::ParticleSystem>(settings);
+  splash->transform()->SetPosition({0, 3, 0});  // window 40..60 x, 10..30 y
+  splash->Emit(1);
+
+  eng::DrawListSubmitter submitter(*renderer, [](const std::string&) { return nullptr; });
+  renderer->BeginFrame(eng::Color::black());
+  submitter.Submit(eng::WorldRenderer().Build());
+  eng::PixelBuffer out = renderer->ReadPixels();
+  EXPECT_EQ(out.At(50, 70), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(out.At(15, 70), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(out.At(50, 80), (Rgba{0, 0, 0, 255}));   // below the line's width
+  EXPECT_EQ(out.At(50, 20), (Rgba{0, 255, 0, 255}));  // the particle
+  EXPECT_EQ(out.At(70, 20), (Rgba{0, 0, 0, 255}));
 }
 
 }  // namespace
