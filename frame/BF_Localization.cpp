@@ -1,8 +1,21 @@
 #include "frame/BF_Localization.h"
 
+#include "engine/render/Graphics.h"
 #include "frame/LocalizationPackage.h"
 
 namespace BaseFrame {
+
+namespace {
+
+// The glyph forms Han characters take in each interface language.
+const char* HanFormsOf(const std::string& languageName) {
+  if (languageName == "Japanese") return "ja";
+  if (languageName == "Chinese (Simplified)") return "zh-Hans";
+  if (languageName == "Chinese (Traditional)") return "zh-Hant";
+  return "ko";
+}
+
+}  // namespace
 
 void BF_Localization::Init() {
   if (bInit) return;
@@ -12,6 +25,7 @@ void BF_Localization::Init() {
 
 void BF_Localization::SetCurrentLanguage(std::string languageName) {
   LocalizationPackage::Get().SetCurrentLanguage(languageName);
+  eng::Graphics::SetTextLanguage(HanFormsOf(languageName));
 }
 
 const std::string& BF_Localization::GetCurrentLanguage() const { return LocalizationPackage::Get().CurrentLanguage(); }

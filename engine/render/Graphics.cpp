@@ -58,6 +58,9 @@ void Graphics::Shutdown() {
   s.renderer.reset();
 }
 
+void Graphics::SetTextLanguage(std::string_view code) { Fonts().SetLanguage(code); }
+
+FontLibrary& Graphics::fonts() { return Fonts(); }
 IRenderer& Graphics::renderer() { return *Ready().renderer; }
 TextRenderer& Graphics::text() { return *Ready().text; }
 SpriteBank& Graphics::sprites() { return *Ready().sprites; }

@@ -19,6 +19,10 @@ class Graphics {
   static void Install(std::unique_ptr<IRenderer> renderer);
   static void Shutdown();
 
+  // Han characters take the glyph forms of this language ("ja", "zh-Hans", "zh-Hant"; else Korean).
+  static void SetTextLanguage(std::string_view code);
+
+  static FontLibrary& fonts();
   static IRenderer& renderer();
   static TextRenderer& text();
   static SpriteBank& sprites();

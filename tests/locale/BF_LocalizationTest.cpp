@@ -7,7 +7,9 @@
 #include "LocalizationFixture.h"
 #include "data/define/Define.h"
 #include "engine/services/Log.h"
+#include "engine/render/Graphics.h"
 #include "frame/Localization.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -108,6 +110,21 @@ TEST_F(BF_LocalizationTest, EveryLanguageOfDefineSelectsAColumn) {
   for (const std::string& language : Define::aLanguage) {
     texts().SetCurrentLanguage(language);
     EXPECT_EQ(texts().GetCurrentLanguage(), language);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BF_LocalizationFonts, HanCharactersFollowTheInterfaceLanguage) {
+  test::Harness h;
+  auto& localization = BaseFrame::BF_Localization::Instance();
+  for (auto [language, region] : std::vector<std::pair<std::string, std::string>>{
+           {"Japanese", "JP"}, {"Chinese (Simplified)", "SC"}, {"Chinese (Traditional)", "TC"}, {"Korean", "KR"},
+           {"English", "KR"}}) {
+    localization.SetCurrentLanguage(language);
+    EXPECT_EQ(eng::Graphics::fonts().cjkRegion(), region) << language;
   }
 }
 
