@@ -54,7 +54,9 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state || state->finished) return;
   state->stopRequested = true;
+  auto nested = state->nested.lock();
   if (!state->running) Finish(state);
+  Stop(nested);
 }
 
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
