@@ -445,7 +445,10 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name
     core_log::Error("Scene '" + name + "' is not loaded and cannot be unloaded");
     return nullptr;
   }
-  if (scenes_.size() <= 1) {
+  for (const PendingUnload& u : pendingUnloads_)
+    if (u.scene.get() == scene) return u.op;  // asked twice: one unload
+  // Counting the unloads already asked for, so two in one frame cannot empty the game of scenes.
+  if (scenes_.size() <= pendingUnloads_.size() + 1) {
     core_log::Error("Scene '" + name + "' is the only loaded scene and cannot be unloaded");
     return nullptr;
   }
