@@ -241,10 +241,11 @@ void Engine::OnHierarchyActivityMaybeChanged(GameObject& go, bool wasActive) {
 }
 
 bool Engine::IsActivationUnderWay(const GameObject& go) const {
-  for (const Transform* t = go.transform(); t; t = t->parent())
-    if (std::find(activationsUnderWay_.begin(), activationsUnderWay_.end(), t->gameObject()) !=
-        activationsUnderWay_.end())
-      return true;
+  // Children may be switched freely (the walk reads their flags as it reaches them); the changing
+  // object and its parents may not, or the walk would finish against the new state.
+  for (const GameObject* changing : activationsUnderWay_)
+    for (const Transform* t = changing->transform(); t; t = t->parent())
+      if (t->gameObject() == &go) return true;
   return false;
 }
 

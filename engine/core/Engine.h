@@ -45,7 +45,7 @@ class Engine {
   void RegisterComponent(Component& c);
   void Reparent(Transform& child, Transform* newParent);
   void OnHierarchyActivityMaybeChanged(GameObject& root, bool wasActive);
-  // True while `go` or one of its parents is being activated or deactivated.
+  // True while `go`, or an object below it, is being activated or deactivated.
   bool IsActivationUnderWay(const GameObject& go) const;
   std::vector<Transform*>& RootsOf(const GameObject& go);
   void RequestDestroy(Object* object, float delay);

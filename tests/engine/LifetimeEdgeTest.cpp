@@ -118,6 +118,20 @@ TEST(Lifetime, SetActiveDuringTheObjectsOwnActivationIsRefused) {
   EXPECT_TRUE(go->activeInHierarchy());
 }
 
+TEST(Lifetime, ChildrenMaySwitchWhileTheirParentIsActivated) {
+  test::EventLog log;
+  test::Harness h;
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child", parent->transform());
+  child->AddComponent<test::Recorder>(log, "child");
+  parent->SetActive(false);
+  parent->AddComponent<HookAction>(log, "parent", "OnEnable", [child](HookAction&) { child->SetActive(false); });
+  log.Clear();
+  parent->SetActive(true);
+  EXPECT_FALSE(child->activeSelf());
+  EXPECT_EQ(log.lines, (Lines{"0:parent.OnEnable"}));  // the child never came on
+}
+
 TEST(Lifetime, DestroyImmediateInStartEndsTheObjectBeforeItsOtherStarts) {
   test::EventLog log;
   test::Harness h;
