@@ -45,7 +45,10 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   }
   state->handle.destroy();
   state->handle = {};
-  if (!state->completed) return;  // a stopped routine lets its waiters find out at their next check
+  if (!state->completed) {
+    Stop(state->nested.lock());  // what it ran inline goes with it
+    return;  // a stopped routine lets its waiters find out at their next check
+  }
   auto waiters = std::move(state->waiters);
   for (auto& w : waiters)
     if (auto waiter = w.lock()) Resume(waiter);
@@ -54,9 +57,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state || state->finished) return;
   state->stopRequested = true;
-  auto nested = state->nested.lock();
   if (!state->running) Finish(state);
-  Stop(nested);
 }
 
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
