@@ -178,6 +178,12 @@ Scene* Engine::activeScene() {
 }
 
 GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent) {
+  if (parent && parent->gameObject()->dying_) {
+    // Its parent is freed in a moment; the object would be left pointing at nothing.
+    core_log::Error("'" + name + "' cannot be made under '" + parent->gameObject()->name() +
+                    "', which is being destroyed; it is made as a root instead");
+    parent = nullptr;
+  }
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name), rect));
   GameObject* go = owned.get();
   objects_.emplace(go, std::move(owned));
@@ -212,6 +218,17 @@ void Engine::RegisterComponent(Component& c) {
 void Engine::SetSceneRecursive(Transform& t, Scene* scene) {
   t.gameObject()->scene_ = scene;
   for (Transform* child : t.children()) SetSceneRecursive(*child, scene);
+}
+
+bool Engine::CanReparent(const Transform& child, const Transform* newParent) const {
+  const GameObject& go = *child.gameObject();
+  if (go.dying_ || (newParent && newParent->gameObject()->dying_)) {
+    // A tree under destruction is freed as it was gathered; moving in or out of it would leave
+    // a dangling child behind.
+    core_log::Error("'" + go.name() + "' cannot change parent while it or its new parent is being destroyed");
+    return false;
+  }
+  return true;
 }
 
 void Engine::Reparent(Transform& child, Transform* newParent) {

@@ -43,6 +43,7 @@ class Engine {
   // Object bookkeeping used by GameObject, Transform and Behaviour.
   GameObject* CreateObject(std::string name, bool rect, Transform* parent);
   void RegisterComponent(Component& c);
+  bool CanReparent(const Transform& child, const Transform* newParent) const;
   void Reparent(Transform& child, Transform* newParent);
   void OnHierarchyActivityMaybeChanged(GameObject& root, bool wasActive);
   // True while `go`, or an object below it, is being activated or deactivated.

@@ -99,6 +99,26 @@ TEST(Lifetime, DestroyImmediateOfTheParentFromAChildsOnDestroyWaitsForTheFlush) 
   EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "1:child.OnDestroy"), 1);
 }
 
+TEST(Lifetime, ADyingTreeKeepsItsShapeWhileItsHooksRun) {
+  test::EventLog log;
+  test::Harness h;
+  auto* keeper = GameObject::Create("keeper");
+  auto* doomed = GameObject::Create("doomed");
+  auto* leaf = GameObject::Create("leaf", doomed->transform());
+  leaf->AddComponent<HookAction>(log, "leaf", "OnDisable", [keeper, doomed](HookAction& self) {
+    self.transform()->SetParent(keeper->transform());  // out of the dying tree
+    GameObject::Create("late", doomed->transform());   // into it
+  });
+  eng::Ref<GameObject> leafRef(leaf);
+  eng::DestroyImmediate(doomed);
+  EXPECT_FALSE(leafRef);
+  EXPECT_EQ(keeper->transform()->childCount(), 0);
+  GameObject* late = GameObject::Find("late");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->transform()->parent(), nullptr);
+  h.StepFrames(1);
+}
+
 TEST(Lifetime, SetActiveDuringTheObjectsOwnActivationIsRefused) {
   test::EventLog log;
   test::Harness h;
