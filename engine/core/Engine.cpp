@@ -178,6 +178,12 @@ Scene* Engine::activeScene() {
 }
 
 GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent) {
+  if (parent && parent->gameObject()->dying_) {
+    // Its parent is freed in a moment; the object would be left pointing at nothing.
+    core_log::Error("'" + name + "' cannot be made under '" + parent->gameObject()->name() +
+                    "', which is being destroyed; it is made as a root instead");
+    parent = nullptr;
+  }
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name), rect));
   GameObject* go = owned.get();
   objects_.emplace(go, std::move(owned));
@@ -200,8 +206,9 @@ void Engine::RegisterComponent(Component& c) {
     behaviours_.push_back(b);
     pendingStart_.emplace_back(b);
   }
+  auto life = c.Life();  // Awake may destroy the component at once
   c.Awake();
-  if (b && b->IsAlive() && !b->dying_ && b->enabled_ && b->gameObject()->activeInHierarchy() &&
+  if (b && life->alive && !b->dying_ && b->enabled_ && b->gameObject()->activeInHierarchy() &&
       !b->onEnableCalled_) {
     b->onEnableCalled_ = true;
     b->OnEnable();
@@ -211,6 +218,17 @@ void Engine::RegisterComponent(Component& c) {
 void Engine::SetSceneRecursive(Transform& t, Scene* scene) {
   t.gameObject()->scene_ = scene;
   for (Transform* child : t.children()) SetSceneRecursive(*child, scene);
+}
+
+bool Engine::CanReparent(const Transform& child, const Transform* newParent) const {
+  const GameObject& go = *child.gameObject();
+  if (go.dying_ || (newParent && newParent->gameObject()->dying_)) {
+    // A tree under destruction is freed as it was gathered; moving in or out of it would leave
+    // a dangling child behind.
+    core_log::Error("'" + go.name() + "' cannot change parent while it or its new parent is being destroyed");
+    return false;
+  }
+  return true;
 }
 
 void Engine::Reparent(Transform& child, Transform* newParent) {
@@ -233,13 +251,29 @@ void Engine::Reparent(Transform& child, Transform* newParent) {
 std::vector<Transform*>& Engine::RootsOf(const GameObject& go) { return go.scene_->roots_; }
 
 void Engine::OnHierarchyActivityMaybeChanged(GameObject& go, bool wasActive) {
-  bool now = go.activeInHierarchy();
-  if (now != wasActive) SetActiveRecursive(go, now);
+  if (go.activeInHierarchy() == wasActive) return;
+  activationsUnderWay_.push_back(&go);
+  SetActiveRecursive(go, !wasActive);
+  activationsUnderWay_.pop_back();
+}
+
+bool Engine::IsActivationUnderWay(const GameObject& go) const {
+  // Children may be switched freely (the walk reads their flags as it reaches them); the changing
+  // object and its parents may not, or the walk would finish against the new state.
+  for (const GameObject* changing : activationsUnderWay_)
+    for (const Transform* t = changing->transform(); t; t = t->parent())
+      if (t->gameObject() == &go) return true;
+  return false;
 }
 
 void Engine::SetActiveRecursive(GameObject& go, bool becomingActive) {
   if (!go.activeSelf_ && becomingActive) return;
-  for (Behaviour* b : go.GetComponents<Behaviour>()) {
+  auto goLife = go.Life();
+  auto found = go.GetComponents<Behaviour>();
+  std::vector<Ref<Behaviour>> behaviours(found.begin(), found.end());
+  for (const Ref<Behaviour>& ref : behaviours) {
+    Behaviour* b = ref.get();
+    if (!b) continue;  // an earlier hook destroyed it
     if (becomingActive) {
       if (b->enabled_ && !b->onEnableCalled_) {
         b->onEnableCalled_ = true;
@@ -253,9 +287,11 @@ void Engine::SetActiveRecursive(GameObject& go, bool becomingActive) {
       }
     }
   }
-  auto children = go.transform_->children_;
-  for (Transform* child : children)
-    if (child->IsAlive() && child->gameObject()->activeSelf_) SetActiveRecursive(*child->gameObject(), becomingActive);
+  if (!goLife->alive) return;
+  std::vector<Ref<Transform>> children(go.transform_->children_.begin(), go.transform_->children_.end());
+  for (const Ref<Transform>& ref : children)
+    if (Transform* child = ref.get(); child && child->gameObject()->activeSelf_)
+      SetActiveRecursive(*child->gameObject(), becomingActive);
 }
 
 void Engine::SetBehaviourEnabled(Behaviour& b, bool value) {
@@ -290,7 +326,7 @@ void Engine::RequestDestroy(Object* object, float delay) {
   }
   if (object->destroyPending_) return;
   object->destroyPending_ = true;
-  destroyQueue_.push_back(object);
+  destroyQueue_.push_back({object, object->Life()});
 }
 
 void Engine::FlushDestroys() {
@@ -306,15 +342,18 @@ void Engine::FlushDestroys() {
     auto batch = std::move(destroyQueue_);
     destroyQueue_.clear();
     // Each entry is checked through its life token: an earlier entry may have destroyed it.
-    std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> alive;
-    for (Object* o : batch) alive.emplace_back(o, o->Life());
-    for (auto& [object, life] : alive)
+    for (auto& [object, life] : batch)
       if (life->alive) DestroyNow(object);
   }
 }
 
 void Engine::DestroyNow(Object* object) {
   if (!object || !object->IsAlive() || object->dying_) return;
+  if (destroysUnderWay_ > 0) {
+    // A destroy hook freeing a tree its caller still walks would pull memory from under it.
+    RequestDestroy(object, 0);
+    return;
+  }
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     DestroyTree(*go);
   } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -333,10 +372,20 @@ static void CollectTree(GameObject& go, std::vector<GameObject*>& out) {
 }
 
 void Engine::DestroyTree(GameObject& root) {
+  ++destroysUnderWay_;
+  DestroyTreeNow(root);
+  --destroysUnderWay_;
+}
+
+void Engine::DestroyTreeNow(GameObject& root) {
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   for (GameObject* go : tree) go->dying_ = true;
-  if (root.activeInHierarchy()) SetActiveRecursive(root, false);
+  if (root.activeInHierarchy()) {
+    activationsUnderWay_.push_back(&root);
+    SetActiveRecursive(root, false);
+    activationsUnderWay_.pop_back();
+  }
   for (GameObject* go : tree)
     for (Behaviour* b : go->GetComponents<Behaviour>()) {
       routines_.StopAllOf(b);
@@ -364,6 +413,12 @@ void Engine::DestroyTree(GameObject& root) {
 }
 
 void Engine::DestroyComponent(Component& c) {
+  ++destroysUnderWay_;
+  DestroyComponentNow(c);
+  --destroysUnderWay_;
+}
+
+void Engine::DestroyComponentNow(Component& c) {
   GameObject& go = *c.gameObject();
   c.dying_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
@@ -408,7 +463,10 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name
     core_log::Error("Scene '" + name + "' is not loaded and cannot be unloaded");
     return nullptr;
   }
-  if (scenes_.size() <= 1) {
+  for (const PendingUnload& u : pendingUnloads_)
+    if (u.scene.get() == scene) return u.op;  // asked twice: one unload
+  // Counting the unloads already asked for, so two in one frame cannot empty the game of scenes.
+  if (scenes_.size() <= pendingUnloads_.size() + 1) {
     core_log::Error("Scene '" + name + "' is the only loaded scene and cannot be unloaded");
     return nullptr;
   }

@@ -43,8 +43,11 @@ class Engine {
   // Object bookkeeping used by GameObject, Transform and Behaviour.
   GameObject* CreateObject(std::string name, bool rect, Transform* parent);
   void RegisterComponent(Component& c);
+  bool CanReparent(const Transform& child, const Transform* newParent) const;
   void Reparent(Transform& child, Transform* newParent);
   void OnHierarchyActivityMaybeChanged(GameObject& root, bool wasActive);
+  // True while `go`, or an object below it, is being activated or deactivated.
+  bool IsActivationUnderWay(const GameObject& go) const;
   std::vector<Transform*>& RootsOf(const GameObject& go);
   void RequestDestroy(Object* object, float delay);
   void DestroyNow(Object* object);
@@ -94,7 +97,9 @@ class Engine {
   void RunHooks(FramePhase phase);
   void FlushDestroys();
   void DestroyTree(GameObject& go);
+  void DestroyTreeNow(GameObject& go);
   void DestroyComponent(Component& c);
+  void DestroyComponentNow(Component& c);
   void SetActiveRecursive(GameObject& go, bool becomingActive);
   void BroadcastPause(bool paused);
   void BroadcastQuit();
@@ -106,7 +111,11 @@ class Engine {
   std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   std::vector<Ref<Behaviour>> pendingStart_;
-  std::vector<Object*> destroyQueue_;
+  struct QueuedDestroy {
+    Object* object;
+    std::shared_ptr<ObjectLife> life;  // an immediate destroy may free the object first
+  };
+  std::vector<QueuedDestroy> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<PlatformEvent> events_;
   std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
@@ -124,6 +133,8 @@ class Engine {
   bool quitRequested_ = false;
   bool paused_ = false;
   bool inStep_ = false;
+  int destroysUnderWay_ = 0;  // immediate destroys asked for meanwhile wait for the flush
+  std::vector<const GameObject*> activationsUnderWay_;
 
   static Engine* instance_;
 };

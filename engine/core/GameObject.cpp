@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/CoreLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -28,6 +29,11 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
+  if (Engine::Get().IsActivationUnderWay(*this)) {
+    core_log::Error("'" + name_ + "' is already being activated or deactivated; SetActive(" +
+                    (value ? "true" : "false") + ") is ignored");
+    return;
+  }
   bool wasActive = activeInHierarchy();
   activeSelf_ = value;
   Engine::Get().OnHierarchyActivityMaybeChanged(*this, wasActive);

@@ -40,8 +40,9 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* component = owned.get();
+    auto life = component->Life();
     Attach(std::move(owned));
-    return component;
+    return life->alive ? component : nullptr;  // null when its Awake destroyed it
   }
 
   template <class T>

@@ -11,7 +11,8 @@ class Time {
   static float unscaledTime() { return static_cast<float>(unscaledTime_); }
   static double unscaledTimeAsDouble() { return unscaledTime_; }
   static float unscaledDeltaTime() { return unscaledDeltaTime_; }
-  static float realtimeSinceStartup() { return static_cast<float>(unscaledTime_); }
+  // Real seconds run, uncapped: a long hitch counts in full here, unlike in unscaledTime.
+  static float realtimeSinceStartup() { return static_cast<float>(realtime_); }
   static float timeScale() { return timeScale_; }
   static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   static int frameCount() { return frameCount_; }
@@ -26,6 +27,7 @@ class Time {
 
   static inline double time_ = 0;
   static inline double unscaledTime_ = 0;
+  static inline double realtime_ = 0;
   static inline float deltaTime_ = 0;
   static inline float unscaledDeltaTime_ = 0;
   static inline float timeScale_ = 1;

@@ -45,7 +45,10 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   }
   state->handle.destroy();
   state->handle = {};
-  if (!state->completed) return;  // a stopped routine lets its waiters find out at their next check
+  if (!state->completed) {
+    Stop(state->nested.lock());  // what it ran inline goes with it
+    return;  // a stopped routine lets its waiters find out at their next check
+  }
   auto waiters = std::move(state->waiters);
   for (auto& w : waiters)
     if (auto waiter = w.lock()) Resume(waiter);

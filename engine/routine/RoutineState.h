@@ -34,6 +34,7 @@ class RoutineState {
   bool completed = false;      // ran to its end (not stopped)
   std::weak_ptr<RoutineState> self;
   std::vector<std::weak_ptr<RoutineState>> waiters;  // resumed at once when this completes
+  std::weak_ptr<RoutineState> nested;  // the routine it runs inline (co_await of a Routine), if any
 
   ~RoutineState() {
     if (handle) handle.destroy();

@@ -130,6 +130,7 @@ struct NestedRoutineAwaiter : detail::WaitAwaiter {
     RoutineState& self = detail::CurrentState(h);
     started = detail::StartNested(self, std::move(routine)).state();
     if (!started || started->finished) return false;  // ended synchronously: carry on
+    self.nested = started;  // part of this routine: stopping this one stops it too
     detail::AwaitRoutine(self, started);
     return true;
   }

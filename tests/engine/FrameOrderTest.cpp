@@ -166,6 +166,8 @@ TEST(FrameOrder, DeltaIsCappedAndScaled) {
   EXPECT_FLOAT_EQ(eng::Time::unscaledDeltaTime(), 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(eng::Time::deltaTime(), 1.0f / 6.0f);
   EXPECT_EQ(eng::Time::frameCount(), 1);
+  EXPECT_FLOAT_EQ(eng::Time::unscaledTime(), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(eng::Time::realtimeSinceStartup(), 2.0f);  // the real clock is not capped
 }
 
 }  // namespace

@@ -150,6 +150,62 @@ TEST(Routine, StopByHandleByNameAndAll) {
   EXPECT_FALSE(t->StartRoutine("Missing"));
 }
 
+class Chain : public eng::Behaviour {
+ public:
+  int innerSteps = 0;
+  eng::Coroutine outer;
+  bool stopOuterFromInner = false;
+  eng::Routine Inner() {
+    for (;;) {
+      co_await eng::NextFrame{};
+      ++innerSteps;
+      if (stopOuterFromInner) StopRoutine(outer);
+    }
+  }
+  eng::Routine Outer() { co_await Inner(); }
+};
+
+TEST(Routine, StoppingARoutineByHandleAlsoStopsTheRoutineItRunsInline) {
+  test::Harness h;
+  for (bool fromInside : {false, true}) {
+    auto* c = eng::GameObject::Create("c")->AddComponent<Chain>();
+    c->stopOuterFromInner = fromInside;
+    c->outer = c->StartRoutine(c->Outer());
+    h.StepFrames(1);
+    if (!fromInside) c->StopRoutine(c->outer);
+    h.StepFrames(3);
+    EXPECT_FALSE(c->outer.IsRunning());
+    EXPECT_EQ(c->innerSteps, 1) << (fromInside ? "stopped by the inner routine" : "stopped from outside");
+    EXPECT_EQ(eng::Engine::Get().routines().RunningCount(), 0u);
+  }
+}
+
+class OtherWaiter : public eng::Behaviour {
+ public:
+  int resumedInFrame = -1;
+  eng::Routine AwaitOther(eng::Coroutine other) {
+    co_await other;
+    resumedInFrame = eng::Time::frameCount();
+  }
+};
+
+TEST(Routine, WaitOnARoutineOfADestroyedCarrierEndsInTheNextFrame) {
+  test::Harness h;
+  auto* other = eng::GameObject::Create("other")->AddComponent<Ticker>();
+  auto* waiter = eng::GameObject::Create("waiter")->AddComponent<OtherWaiter>();
+  auto forever = other->StartRoutine(other->EveryFrame());
+  auto waiting = waiter->StartRoutine(waiter->AwaitOther(forever));
+  h.StepFrames(2);
+  eng::Destroy(other->gameObject());
+  int destroyedIn = eng::Time::frameCount() + 1;
+  h.StepFrames(1);
+  EXPECT_FALSE(forever.IsRunning());
+  EXPECT_EQ(waiter->resumedInFrame, -1);
+  h.StepFrames(1);
+  EXPECT_EQ(waiter->resumedInFrame, destroyedIn + 1);
+  EXPECT_FALSE(waiting.IsRunning());
+}
+
 TEST(Routine, RoutineThatStopsItselfEndsCleanly) {
   struct Quitter : eng::Behaviour {
     bool after = false;

@@ -119,6 +119,39 @@ TEST_F(SceneLoadTest, UnloadRemovesTheScenesObjects) {
   EXPECT_EQ(eng::SceneManager::UnloadSceneAsync("Untitled"), nullptr);  // the last scene stays
 }
 
+TEST_F(SceneLoadTest, TwoUnloadsInOneFrameNeverLeaveNoSceneLoaded) {
+  eng::GameObject::Create("in the first scene");
+  eng::SceneManager::LoadScene("Next", eng::LoadSceneMode::Additive);
+  h.StepFrames(4);
+  auto first = eng::SceneManager::UnloadSceneAsync("Next");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(eng::SceneManager::UnloadSceneAsync("Next"), first);  // the same request
+  EXPECT_EQ(eng::SceneManager::UnloadSceneAsync("Untitled"), nullptr);  // would be the last one
+  h.StepFrames(1);
+  ASSERT_NE(eng::SceneManager::GetSceneByName("Untitled"), nullptr);
+  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "Untitled");
+}
+
+TEST_F(SceneLoadTest, LoadsAskedForInOneFrameOrDuringActivationRunInTurn) {
+  std::shared_ptr<eng::AsyncOperation> fromBuilder;
+  eng::SceneManager::RegisterScene("Relay", [&] {
+    eng::GameObject::Create("relay");
+    fromBuilder = eng::SceneManager::LoadSceneAsync("Next", eng::LoadSceneMode::Single);
+  });
+  eng::SceneManager::RegisterScene("Extra", [] { eng::GameObject::Create("extra"); });
+  auto relay = eng::SceneManager::LoadSceneAsync("Relay", eng::LoadSceneMode::Single);
+  auto extra = eng::SceneManager::LoadSceneAsync("Extra", eng::LoadSceneMode::Additive);
+  ASSERT_TRUE(h.StepUntil([&] { return relay->isDone(); }, 10));
+  EXPECT_FALSE(extra->isDone());
+  ASSERT_TRUE(fromBuilder);
+  ASSERT_TRUE(h.StepUntil([&] { return fromBuilder->isDone(); }, 20));
+  EXPECT_TRUE(extra->isDone());  // asked for first, so loaded first, then ended by the single load
+  EXPECT_EQ(eng::SceneManager::GetActiveScene()->name(), "Next");
+  EXPECT_FALSE(eng::GameObject::Find("relay"));
+  EXPECT_FALSE(eng::GameObject::Find("extra"));
+  EXPECT_TRUE(eng::GameObject::Find("newcomer"));
+}
+
 TEST_F(SceneLoadTest, UnknownNamesAreRefusedWithoutCrashing) {
   EXPECT_EQ(eng::SceneManager::LoadSceneAsync("Nowhere"), nullptr);
   EXPECT_EQ(eng::SceneManager::UnloadSceneAsync("Nowhere"), nullptr);
