@@ -80,7 +80,7 @@ TEST_F(ClockTest, MarketVersionIsAlwaysTheEmptyText) {
 }
 
 TEST_F(ClockTest, NoNetworkLeavesTheOffsetEmptyAndTimersCounting) {
-  UnbiasedTime::SetNtpServer("no-such-host.invalid", 123);
+  UnbiasedTime::SetNtpServer("127.0.0.1", 1);  // nothing answers there: the query is refused
   auto& clock = UnbiasedTime::Instance();
   h.StepFrames(30);
   EXPECT_FALSE(clock.ntpTimeOffset);
