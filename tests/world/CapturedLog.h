@@ -1,34 +1,28 @@
 #pragma once
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include "engine/services/Log.h"
 
 namespace world_test {
 
-// Captures what the engine logs (stderr) while it lives, so tests can check for a line.
+// What the engine logs while it lives, as one text, so tests can check for a line.
 class CapturedLog {
  public:
-  CapturedLog() { testing::internal::CaptureStderr(); }
-  ~CapturedLog() { Text(); }
-  CapturedLog(const CapturedLog&) = delete;
-  CapturedLog& operator=(const CapturedLog&) = delete;
-
   const std::string& Text() {
-    if (!taken_) {
-      text_ = testing::internal::GetCapturedStderr();
-      taken_ = true;
-    }
+    text_.clear();
+    for (const auto& line : capture_.Lines()) text_ += line.text + '\n';
     return text_;
   }
   int Count(const std::string& needle) {
     int n = 0;
-    for (auto at = Text().find(needle); at != std::string::npos; at = text_.find(needle, at + needle.size())) ++n;
+    const std::string& text = Text();
+    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
     return n;
   }
 
  private:
+  eng::Log::ScopedCapture capture_;
   std::string text_;
-  bool taken_ = false;
 };
 
 }  // namespace world_test
