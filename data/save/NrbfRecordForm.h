@@ -74,20 +74,20 @@ class NrbfRecordForm {
     std::vector<eng::NrbfValue> items;
     for (const auto& value : values) items.push_back(ToValue(static_cast<const T&>(value)));
     if constexpr (std::is_same_v<T, std::string>) {
-      return eng::NrbfList::Make(eng::NrbfTypeSpec::String(), std::move(items));
+      return eng::NrbfList::Make(eng::NrbfTypeInfo::String(), std::move(items));
     } else if constexpr (IsRecord<T>) {
-      return eng::NrbfList::Make(eng::NrbfTypeSpec::Class(T::TypeName, kLibrary), std::move(items));
+      return eng::NrbfList::Make(eng::NrbfTypeInfo::Class(T::TypeName, kLibrary), std::move(items));
     } else {
       return std::make_shared<eng::NrbfArray>(eng::NrbfArray{ItemType<T>(), std::move(items)});
     }
   }
 
   template <class T>
-  static eng::NrbfTypeSpec ItemType() {
+  static eng::NrbfTypeInfo ItemType() {
     if constexpr (std::is_same_v<T, std::optional<std::string>>) {
-      return eng::NrbfTypeSpec::String();
+      return eng::NrbfTypeInfo::String();
     } else {
-      return eng::NrbfTypeSpec::Primitive(*eng::NrbfValue(T{}).PrimitiveType());
+      return eng::NrbfTypeInfo::Primitive(*eng::NrbfValue(T{}).PrimitiveType());
     }
   }
 

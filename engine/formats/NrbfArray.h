@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/formats/NrbfTypeSpec.h"
+#include "engine/formats/NrbfTypeInfo.h"
 #include "engine/formats/NrbfValue.h"
 
 namespace eng {
@@ -10,7 +10,7 @@ namespace eng {
 // stored as: primitive, string and object arrays have their own compact records,
 // arrays of classes are written as a BinaryArray.
 struct NrbfArray {
-  NrbfTypeSpec itemType;
+  NrbfTypeInfo itemType;
   std::vector<NrbfValue> items;
 };
 

@@ -14,7 +14,7 @@ constexpr std::string_view kListSuffix = "]]";
 constexpr std::string_view kSystemLibrary =
     "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string QualifiedItemName(const NrbfTypeSpec& itemType) {
+std::string QualifiedItemName(const NrbfTypeInfo& itemType) {
   const std::string system(kSystemLibrary);
   switch (itemType.kind) {
     case NrbfBinaryType::Primitive: return std::string(NrbfPrimitiveSystemName(itemType.primitive)) + ", " + system;
@@ -52,7 +52,7 @@ std::size_t CapacityFor(std::size_t count) {
 
 }  // namespace
 
-NrbfValue NrbfList::Make(const NrbfTypeSpec& itemType, std::vector<NrbfValue> items) {
+NrbfValue NrbfList::Make(const NrbfTypeInfo& itemType, std::vector<NrbfValue> items) {
   const std::string className = std::string(kListPrefix) + QualifiedItemName(itemType) + std::string(kListSuffix);
   if (items.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
     throw std::invalid_argument("NrbfList: too many items");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/formats/NrbfObject.h"
-#include "engine/formats/NrbfTypeSpec.h"
+#include "engine/formats/NrbfTypeInfo.h"
 #include "engine/formats/NrbfValue.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ class NrbfList {
   // A list as a fresh one with items.size() Add calls leaves it: capacity 0, or 4
   // doubled until the items fit; unused slots null (or zero for primitive items).
   // The item type may be a primitive, String, Object or a class.
-  static NrbfValue Make(const NrbfTypeSpec& itemType, std::vector<NrbfValue> items);
+  static NrbfValue Make(const NrbfTypeInfo& itemType, std::vector<NrbfValue> items);
 
   static bool IsList(const NrbfObject& object);
 

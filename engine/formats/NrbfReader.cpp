@@ -57,11 +57,11 @@ bool IsArrayKind(NrbfBinaryType kind) {
 }
 
 // The item type an array must have to fill a slot declared as an array kind.
-NrbfTypeSpec ItemTypeFor(const NrbfTypeSpec& declared) {
+NrbfTypeInfo ItemTypeFor(const NrbfTypeInfo& declared) {
   switch (declared.kind) {
-    case NrbfBinaryType::StringArray: return NrbfTypeSpec::String();
-    case NrbfBinaryType::PrimitiveArray: return NrbfTypeSpec::Primitive(declared.primitive);
-    default: return NrbfTypeSpec::Object();
+    case NrbfBinaryType::StringArray: return NrbfTypeInfo::String();
+    case NrbfBinaryType::PrimitiveArray: return NrbfTypeInfo::Primitive(declared.primitive);
+    default: return NrbfTypeInfo::Object();
   }
 }
 
@@ -144,7 +144,7 @@ void NrbfReader::ReadTopLevel(std::uint8_t tag) {
 }
 
 void NrbfReader::ReadSlot(std::uint8_t tag) {
-  const NrbfTypeSpec declared = SlotType();
+  const NrbfTypeInfo declared = SlotType();
   const NrbfBinaryType kind = declared.kind;
   const bool objectLike =
       kind == NrbfBinaryType::Object || kind == NrbfBinaryType::SystemClass || kind == NrbfBinaryType::Class;
@@ -264,7 +264,7 @@ void NrbfReader::ReadArrayRecord(std::uint8_t tag) {
       ChargeElements(length);
       const bool strings = tag == static_cast<std::uint8_t>(NrbfRecordType::ArraySingleString);
       auto array = std::make_shared<NrbfArray>();
-      array->itemType = strings ? NrbfTypeSpec::String() : NrbfTypeSpec::Object();
+      array->itemType = strings ? NrbfTypeInfo::String() : NrbfTypeInfo::Object();
       OpenFrame({AddNode(array, id), nullptr, array->itemType, length, 0});
       return;
     }
@@ -280,7 +280,7 @@ void NrbfReader::ReadBinaryArray(std::int32_t id) {
   const std::int32_t rank = ReadI32("array rank");
   if (rank != 1) Fail("a single-dimension array of rank " + std::to_string(rank));
   const std::size_t length = ReadCount("array length");
-  const NrbfTypeSpec itemType = ReadTypeInfo(ReadU8("item type"));
+  const NrbfTypeInfo itemType = ReadTypeInfo(ReadU8("item type"));
   if (IsArrayKind(itemType.kind)) Fail("arrays of arrays are not supported");
   if (itemType.kind == NrbfBinaryType::Primitive) {
     ReadPrimitiveItems(id, length, itemType.primitive);
@@ -298,7 +298,7 @@ void NrbfReader::ReadPrimitiveItems(std::int32_t id, std::size_t length, NrbfPri
   }
   ChargeElements(length);
   auto array = std::make_shared<NrbfArray>();
-  array->itemType = NrbfTypeSpec::Primitive(type);
+  array->itemType = NrbfTypeInfo::Primitive(type);
   array->items.reserve(length);  // safe: the bytes for every item are there
   for (std::size_t i = 0; i < length; ++i) array->items.push_back(ReadRawPrimitive(type));
   AddNode(array, id);
@@ -314,22 +314,22 @@ void NrbfReader::ReadNullRun(std::uint8_t tag) {
   for (std::size_t i = 0; i < count; ++i) Place(NrbfValue{});
 }
 
-NrbfTypeSpec NrbfReader::ReadTypeInfo(std::uint8_t binaryType) {
+NrbfTypeInfo NrbfReader::ReadTypeInfo(std::uint8_t binaryType) {
   switch (binaryType) {
-    case 0: return NrbfTypeSpec::Primitive(ReadPrimitiveType());
-    case 1: return NrbfTypeSpec::String();
-    case 2: return NrbfTypeSpec::Object();
-    case 3: return NrbfTypeSpec::Class(ReadName("type name"), "");
+    case 0: return NrbfTypeInfo::Primitive(ReadPrimitiveType());
+    case 1: return NrbfTypeInfo::String();
+    case 2: return NrbfTypeInfo::Object();
+    case 3: return NrbfTypeInfo::Class(ReadName("type name"), "");
     case 4: {
       std::string name = ReadName("type name");
       const std::int32_t libraryId = ReadI32("library id");
       const auto library = libraries_.find(libraryId);
       if (library == libraries_.end()) Fail("library id " + std::to_string(libraryId) + " is not defined yet");
-      return NrbfTypeSpec::Class(std::move(name), library->second);
+      return NrbfTypeInfo::Class(std::move(name), library->second);
     }
-    case 5: return NrbfTypeSpec::ObjectArray();
-    case 6: return NrbfTypeSpec::StringArray();
-    case 7: return NrbfTypeSpec::PrimitiveArray(ReadPrimitiveType());
+    case 5: return NrbfTypeInfo::ObjectArray();
+    case 6: return NrbfTypeInfo::StringArray();
+    case 7: return NrbfTypeInfo::PrimitiveArray(ReadPrimitiveType());
     default: Fail("invalid member type " + std::to_string(binaryType));
   }
 }
@@ -415,7 +415,7 @@ void NrbfReader::OpenFrame(Frame frame) {
   open_.push_back(std::move(frame));
 }
 
-const NrbfTypeSpec& NrbfReader::SlotType() const {
+const NrbfTypeInfo& NrbfReader::SlotType() const {
   const Frame& frame = open_.back();
   return frame.metadata ? frame.metadata->memberTypes[frame.filled] : frame.itemType;
 }

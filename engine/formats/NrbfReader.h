@@ -10,7 +10,7 @@
 #include "engine/formats/LittleEndianReader.h"
 #include "engine/formats/NrbfReadResult.h"
 #include "engine/formats/NrbfReaderLimits.h"
-#include "engine/formats/NrbfTypeSpec.h"
+#include "engine/formats/NrbfTypeInfo.h"
 
 namespace eng {
 
@@ -37,7 +37,7 @@ class NrbfReader {
     std::string className;
     std::string libraryName;
     std::vector<std::string> memberNames;
-    std::vector<NrbfTypeSpec> memberTypes;
+    std::vector<NrbfTypeInfo> memberTypes;
   };
 
   // An object or array record, with the inline records it holds directly.
@@ -50,7 +50,7 @@ class NrbfReader {
   struct Frame {
     std::size_t node = 0;
     std::shared_ptr<const ClassMetadata> metadata;  // objects only
-    NrbfTypeSpec itemType;                          // arrays only
+    NrbfTypeInfo itemType;                          // arrays only
     std::size_t length = 0;
     std::size_t filled = 0;
   };
@@ -66,7 +66,7 @@ class NrbfReader {
     std::size_t node = 0;
     std::size_t slot = 0;
     std::int32_t targetId = 0;
-    NrbfTypeSpec declared;
+    NrbfTypeInfo declared;
   };
 
   NrbfReader(std::span<const std::uint8_t> bytes, const NrbfReaderLimits& limits);
@@ -83,7 +83,7 @@ class NrbfReader {
   void ReadBinaryArray(std::int32_t id);
   void ReadPrimitiveItems(std::int32_t id, std::size_t length, NrbfPrimitiveType type);
   void ReadNullRun(std::uint8_t tag);
-  NrbfTypeSpec ReadTypeInfo(std::uint8_t binaryType);
+  NrbfTypeInfo ReadTypeInfo(std::uint8_t binaryType);
   NrbfPrimitiveType ReadPrimitiveType();
   NrbfValue ReadRawPrimitive(NrbfPrimitiveType type);
   std::string ReadName(const char* what);
@@ -96,7 +96,7 @@ class NrbfReader {
   std::size_t AddNode(NrbfValue value, std::int32_t id);
   void RegisterId(std::int32_t id);
   void OpenFrame(Frame frame);
-  const NrbfTypeSpec& SlotType() const;
+  const NrbfTypeInfo& SlotType() const;
   void Place(NrbfValue value);
   void CloseFilledFrames();
   void ChargeElements(std::size_t count);

@@ -19,23 +19,23 @@ constexpr std::size_t kMaxCount = std::numeric_limits<std::int32_t>::max();
 
 [[noreturn]] void Refuse(const std::string& why) { throw std::invalid_argument("NrbfWriter: " + why); }
 
-NrbfTypeSpec ArrayTypeOf(const NrbfTypeSpec& itemType) {
+NrbfTypeInfo ArrayTypeOf(const NrbfTypeInfo& itemType) {
   switch (itemType.kind) {
-    case NrbfBinaryType::Primitive: return NrbfTypeSpec::PrimitiveArray(itemType.primitive);
-    case NrbfBinaryType::String: return NrbfTypeSpec::StringArray();
-    case NrbfBinaryType::Object: return NrbfTypeSpec::ObjectArray();
+    case NrbfBinaryType::Primitive: return NrbfTypeInfo::PrimitiveArray(itemType.primitive);
+    case NrbfBinaryType::String: return NrbfTypeInfo::StringArray();
+    case NrbfBinaryType::Object: return NrbfTypeInfo::ObjectArray();
     case NrbfBinaryType::SystemClass:
-    case NrbfBinaryType::Class: return NrbfTypeSpec::Class(itemType.className + "[]", itemType.libraryName);
+    case NrbfBinaryType::Class: return NrbfTypeInfo::Class(itemType.className + "[]", itemType.libraryName);
     default: Refuse("arrays of arrays are not supported");
   }
 }
 
-NrbfTypeSpec DeclaredTypeOf(const NrbfValue& value) {
-  if (const auto primitive = value.PrimitiveType()) return NrbfTypeSpec::Primitive(*primitive);
-  if (value.AsString()) return NrbfTypeSpec::String();
-  if (const auto object = value.AsObject()) return NrbfTypeSpec::Class(object->className, object->libraryName);
+NrbfTypeInfo DeclaredTypeOf(const NrbfValue& value) {
+  if (const auto primitive = value.PrimitiveType()) return NrbfTypeInfo::Primitive(*primitive);
+  if (value.AsString()) return NrbfTypeInfo::String();
+  if (const auto object = value.AsObject()) return NrbfTypeInfo::Class(object->className, object->libraryName);
   if (const auto array = value.AsArray()) return ArrayTypeOf(array->itemType);
-  return NrbfTypeSpec::Object();  // null, or an object or array pointer that is empty
+  return NrbfTypeInfo::Object();  // null, or an object or array pointer that is empty
 }
 
 const void* ContainerOf(const NrbfValue& value) {
@@ -85,7 +85,7 @@ void NrbfWriter::WriteObject(const NrbfObject& object, std::int32_t id) {
     shape.memberTypes.push_back(DeclaredTypeOf(member.value));
   }
   if (!object.libraryName.empty()) LibraryId(object.libraryName);
-  for (const NrbfTypeSpec& type : shape.memberTypes) EnsureLibraryFor(type);
+  for (const NrbfTypeInfo& type : shape.memberTypes) EnsureLibraryFor(type);
 
   const auto earlier = std::find_if(writtenShapes_.begin(), writtenShapes_.end(),
                                     [&](const auto& written) { return written.first == shape; });
@@ -107,8 +107,8 @@ void NrbfWriter::WriteClassMetadata(const ClassShape& shape, std::int32_t id) {
   WriteName(shape.className);
   WriteCount(shape.memberNames.size());
   for (const std::string& name : shape.memberNames) WriteName(name);
-  for (const NrbfTypeSpec& type : shape.memberTypes) out_.WriteU8(static_cast<std::uint8_t>(type.kind));
-  for (const NrbfTypeSpec& type : shape.memberTypes) WriteTypeInfo(type);
+  for (const NrbfTypeInfo& type : shape.memberTypes) out_.WriteU8(static_cast<std::uint8_t>(type.kind));
+  for (const NrbfTypeInfo& type : shape.memberTypes) WriteTypeInfo(type);
   if (!system) out_.WriteI32(LibraryId(shape.libraryName));
 }
 
@@ -174,7 +174,7 @@ void NrbfWriter::WriteMemberValue(const NrbfValue& value) {
   else Put(out_, NrbfRecordType::ObjectNull);
 }
 
-void NrbfWriter::WriteSlotValue(const NrbfValue& value, const NrbfTypeSpec& itemType) {
+void NrbfWriter::WriteSlotValue(const NrbfValue& value, const NrbfTypeInfo& itemType) {
   const bool fits = itemType.kind == NrbfBinaryType::Object ||
                     (itemType.kind == NrbfBinaryType::String ? value.AsString() != nullptr
                                                              : ContainerOf(value) != nullptr);
@@ -230,7 +230,7 @@ void NrbfWriter::WriteReference(const NrbfValue& value) {
   out_.WriteI32(entry->second);
 }
 
-void NrbfWriter::WriteTypeInfo(const NrbfTypeSpec& type) {
+void NrbfWriter::WriteTypeInfo(const NrbfTypeInfo& type) {
   switch (type.kind) {
     case NrbfBinaryType::Primitive:
     case NrbfBinaryType::PrimitiveArray:
@@ -277,7 +277,7 @@ void NrbfWriter::WriteCount(std::size_t count) {
   out_.WriteI32(static_cast<std::int32_t>(count));
 }
 
-void NrbfWriter::EnsureLibraryFor(const NrbfTypeSpec& type) {
+void NrbfWriter::EnsureLibraryFor(const NrbfTypeInfo& type) {
   if (type.kind == NrbfBinaryType::Class) LibraryId(type.libraryName);
 }
 

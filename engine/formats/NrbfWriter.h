@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/formats/LittleEndianWriter.h"
-#include "engine/formats/NrbfTypeSpec.h"
+#include "engine/formats/NrbfTypeInfo.h"
 #include "engine/formats/NrbfValue.h"
 
 namespace eng {
@@ -31,7 +31,7 @@ class NrbfWriter {
     std::string className;
     std::string libraryName;
     std::vector<std::string> memberNames;
-    std::vector<NrbfTypeSpec> memberTypes;
+    std::vector<NrbfTypeInfo> memberTypes;
     bool operator==(const ClassShape&) const = default;
   };
 
@@ -44,16 +44,16 @@ class NrbfWriter {
   void WritePrimitiveArray(const NrbfArray& array, std::int32_t id);
   void WriteSlots(const NrbfArray& array);
   void WriteMemberValue(const NrbfValue& value);
-  void WriteSlotValue(const NrbfValue& value, const NrbfTypeSpec& itemType);
+  void WriteSlotValue(const NrbfValue& value, const NrbfTypeInfo& itemType);
   void WriteNullRun(std::size_t count);
   void WriteStringSlot(const std::string& text);
   void WriteReference(const NrbfValue& value);
-  void WriteTypeInfo(const NrbfTypeSpec& type);
+  void WriteTypeInfo(const NrbfTypeInfo& type);
   void WriteRawPrimitive(const NrbfValue& value);
   void WriteName(const std::string& text);
   void WriteText(const std::string& text);
   void WriteCount(std::size_t count);
-  void EnsureLibraryFor(const NrbfTypeSpec& type);
+  void EnsureLibraryFor(const NrbfTypeInfo& type);
   std::int32_t LibraryId(const std::string& libraryName);
   std::int32_t NextId();
 

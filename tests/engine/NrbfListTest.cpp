@@ -13,10 +13,10 @@ namespace {
 using eng::NrbfArray;
 using eng::NrbfList;
 using eng::NrbfObject;
-using eng::NrbfTypeSpec;
+using eng::NrbfTypeInfo;
 using eng::NrbfValue;
 
-const NrbfTypeSpec kInt32 = NrbfTypeSpec::Primitive(eng::NrbfPrimitiveType::Int32);
+const NrbfTypeInfo kInt32 = NrbfTypeInfo::Primitive(eng::NrbfPrimitiveType::Int32);
 
 std::shared_ptr<NrbfArray> Backing(const NrbfValue& list) { return list.AsObject()->Find("_items")->AsArray(); }
 
@@ -26,7 +26,7 @@ TEST(NrbfListTest, GrowsCapacityLikeTheFramework) {
     std::size_t capacity;
   } cases[] = {{0, 0}, {1, 4}, {4, 4}, {5, 8}, {8, 8}, {9, 16}, {17, 32}};
   for (const auto& c : cases) {
-    const NrbfValue list = NrbfList::Make(NrbfTypeSpec::String(), std::vector<NrbfValue>(c.count, std::string("x")));
+    const NrbfValue list = NrbfList::Make(NrbfTypeInfo::String(), std::vector<NrbfValue>(c.count, std::string("x")));
     EXPECT_EQ(Backing(list)->items.size(), c.capacity) << c.count << " items";
     EXPECT_EQ(*list.AsObject()->Find("_size"), NrbfValue(static_cast<std::int32_t>(c.count)));
     EXPECT_EQ(*list.AsObject()->Find("_version"), NrbfValue(static_cast<std::int32_t>(c.count)));
@@ -35,16 +35,16 @@ TEST(NrbfListTest, GrowsCapacityLikeTheFramework) {
 
 TEST(NrbfListTest, FillsUnusedSlotsWithZerosOrNulls) {
   EXPECT_EQ(Backing(NrbfList::Make(kInt32, {7}))->items, (std::vector<NrbfValue>{7, 0, 0, 0}));
-  const auto strings = Backing(NrbfList::Make(NrbfTypeSpec::String(), {std::string("a")}));
+  const auto strings = Backing(NrbfList::Make(NrbfTypeInfo::String(), {std::string("a")}));
   EXPECT_TRUE(strings->items[3].IsNull());
 }
 
 TEST(NrbfListTest, NamesTheItemTypeLikeTheFramework) {
   EXPECT_EQ(NrbfList::Make(kInt32, {}).AsObject()->className, nrbf_fixtures::ListName("System.Int32"));
-  EXPECT_EQ(NrbfList::Make(NrbfTypeSpec::String(), {}).AsObject()->className, nrbf_fixtures::ListName("System.String"));
-  EXPECT_EQ(NrbfList::Make(NrbfTypeSpec::Class("Fish", "Lib, Version=1.0.0.0"), {}).AsObject()->className,
+  EXPECT_EQ(NrbfList::Make(NrbfTypeInfo::String(), {}).AsObject()->className, nrbf_fixtures::ListName("System.String"));
+  EXPECT_EQ(NrbfList::Make(NrbfTypeInfo::Class("Fish", "Lib, Version=1.0.0.0"), {}).AsObject()->className,
             "System.Collections.Generic.List`1[[Fish, Lib, Version=1.0.0.0]]");
-  EXPECT_THROW(NrbfList::Make(NrbfTypeSpec::StringArray(), {}), std::invalid_argument);
+  EXPECT_THROW(NrbfList::Make(NrbfTypeInfo::StringArray(), {}), std::invalid_argument);
 }
 
 TEST(NrbfListTest, RefusesObjectsThatAreNoSoundList) {

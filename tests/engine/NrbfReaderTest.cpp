@@ -63,7 +63,7 @@ TEST(NrbfReaderTest, ReadsTheFrameworksListOfClassObjects) {
   ASSERT_EQ(backing->items.size(), 4u);
   EXPECT_TRUE(backing->items[2].IsNull());
   EXPECT_TRUE(backing->items[3].IsNull());
-  EXPECT_EQ(backing->itemType, eng::NrbfTypeSpec::Class("AppInfomation", std::string(nrbf_fixtures::kLibrary)));
+  EXPECT_EQ(backing->itemType, eng::NrbfTypeInfo::Class("AppInfomation", std::string(nrbf_fixtures::kLibrary)));
 }
 
 TEST(NrbfReaderTest, ReadsListsOfStringsAndInts) {

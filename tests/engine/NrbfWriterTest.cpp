@@ -21,7 +21,7 @@ using eng::NrbfArray;
 using eng::NrbfList;
 using eng::NrbfObject;
 using eng::NrbfReader;
-using eng::NrbfTypeSpec;
+using eng::NrbfTypeInfo;
 using eng::NrbfValue;
 using eng::NrbfWriter;
 
@@ -32,7 +32,7 @@ std::shared_ptr<NrbfObject> MakeObject(std::string className, std::vector<eng::N
   return std::make_shared<NrbfObject>(NrbfObject{std::move(className), std::move(library), std::move(members)});
 }
 
-std::shared_ptr<NrbfArray> MakeArray(NrbfTypeSpec itemType, std::vector<NrbfValue> items) {
+std::shared_ptr<NrbfArray> MakeArray(NrbfTypeInfo itemType, std::vector<NrbfValue> items) {
   return std::make_shared<NrbfArray>(NrbfArray{std::move(itemType), std::move(items)});
 }
 
@@ -50,19 +50,19 @@ std::shared_ptr<NrbfObject> AppInfomation(const std::string& id, const std::stri
 }
 
 TEST(NrbfWriterTest, WritesTheFrameworksBytesForAListOfClassObjects) {
-  const NrbfValue list = NrbfList::Make(NrbfTypeSpec::Class("AppInfomation", kLibrary),
+  const NrbfValue list = NrbfList::Make(NrbfTypeInfo::Class("AppInfomation", kLibrary),
                                         {AppInfomation("A1", "https://a.example"),
                                          AppInfomation("B2", "https://b.example")});
   EXPECT_EQ(NrbfWriter::Write(list), nrbf_fixtures::AppInfomationList());
 }
 
 TEST(NrbfWriterTest, WritesTheFrameworksBytesForSmallGraphs) {
-  EXPECT_EQ(NrbfWriter::Write(NrbfList::Make(NrbfTypeSpec::String(), {std::string("Bob"), std::string("Rob")})),
+  EXPECT_EQ(NrbfWriter::Write(NrbfList::Make(NrbfTypeInfo::String(), {std::string("Bob"), std::string("Rob")})),
             nrbf_fixtures::StringList());
-  EXPECT_EQ(NrbfWriter::Write(NrbfList::Make(NrbfTypeSpec::Primitive(eng::NrbfPrimitiveType::Int32), {7})),
+  EXPECT_EQ(NrbfWriter::Write(NrbfList::Make(NrbfTypeInfo::Primitive(eng::NrbfPrimitiveType::Int32), {7})),
             nrbf_fixtures::IntList());
   EXPECT_EQ(NrbfWriter::Write(std::string("hi")), nrbf_fixtures::RootString());
-  EXPECT_EQ(NrbfWriter::Write(MakeArray(NrbfTypeSpec::String(), std::vector<NrbfValue>(300))),
+  EXPECT_EQ(NrbfWriter::Write(MakeArray(NrbfTypeInfo::String(), std::vector<NrbfValue>(300))),
             nrbf_fixtures::NullStrings());
 }
 
@@ -134,14 +134,14 @@ TEST(NrbfWriterTest, RoundTripsArraysOfEveryItemKind) {
   std::vector<NrbfValue> strings = {std::string("a"), NrbfValue{}, std::string("b"), NrbfValue{}, NrbfValue{}};
   strings.resize(400);  // a run of more than 255 nulls at the end
   const auto fish = MakeObject("Fish", {{"kg", 2.5f}});
-  const auto numbers = MakeArray(NrbfTypeSpec::Primitive(eng::NrbfPrimitiveType::Double), {1.5, -2.0});
+  const auto numbers = MakeArray(NrbfTypeInfo::Primitive(eng::NrbfPrimitiveType::Double), {1.5, -2.0});
   const auto root = MakeObject(
       "Arrays", {{"numbers", numbers},
-                 {"strings", MakeArray(NrbfTypeSpec::String(), strings)},
-                 {"mixed", MakeArray(NrbfTypeSpec::Object(),
+                 {"strings", MakeArray(NrbfTypeInfo::String(), strings)},
+                 {"mixed", MakeArray(NrbfTypeInfo::Object(),
                                      {std::int64_t{-9}, std::string("s"), fish, NrbfValue{}, numbers})},
-                 {"fish", MakeArray(NrbfTypeSpec::Class("Fish", kLibrary), {fish, NrbfValue{}, fish})},
-                 {"empty", MakeArray(NrbfTypeSpec::Primitive(eng::NrbfPrimitiveType::Byte), {})}});
+                 {"fish", MakeArray(NrbfTypeInfo::Class("Fish", kLibrary), {fish, NrbfValue{}, fish})},
+                 {"empty", MakeArray(NrbfTypeInfo::Primitive(eng::NrbfPrimitiveType::Byte), {})}});
 
   const auto read = RoundTrip(root).AsObject();
   ASSERT_NE(read, nullptr);
@@ -157,7 +157,7 @@ TEST(NrbfWriterTest, RoundTripsArraysOfEveryItemKind) {
   EXPECT_EQ(mixed->items[4].AsArray(), readNumbers);
   const auto readFish = read->Find("fish")->AsArray();
   ASSERT_EQ(readFish->items.size(), 3u);
-  EXPECT_EQ(readFish->itemType, NrbfTypeSpec::Class("Fish", kLibrary));
+  EXPECT_EQ(readFish->itemType, NrbfTypeInfo::Class("Fish", kLibrary));
   EXPECT_EQ(readFish->items[0].AsObject(), mixed->items[2].AsObject());
   EXPECT_EQ(readFish->items[2].AsObject(), readFish->items[0].AsObject());
   EXPECT_TRUE(read->Find("empty")->AsArray()->items.empty());
@@ -166,22 +166,22 @@ TEST(NrbfWriterTest, RoundTripsArraysOfEveryItemKind) {
 TEST(NrbfWriterTest, RoundTripsListsOfIntsAndStrings) {
   std::string error;
   const std::vector<NrbfValue> ints = {1, 2, 3, 4, 5};
-  const auto intList = RoundTrip(NrbfList::Make(NrbfTypeSpec::Primitive(eng::NrbfPrimitiveType::Int32), ints));
+  const auto intList = RoundTrip(NrbfList::Make(NrbfTypeInfo::Primitive(eng::NrbfPrimitiveType::Int32), ints));
   ASSERT_NE(intList.AsObject(), nullptr);
   EXPECT_EQ(NrbfList::Items(*intList.AsObject(), error), ints) << error;
 
   const std::vector<NrbfValue> strings = {std::string("perch"), NrbfValue{}, std::string("pike")};
-  const auto stringList = RoundTrip(NrbfList::Make(NrbfTypeSpec::String(), strings));
+  const auto stringList = RoundTrip(NrbfList::Make(NrbfTypeInfo::String(), strings));
   ASSERT_NE(stringList.AsObject(), nullptr);
   EXPECT_EQ(NrbfList::Items(*stringList.AsObject(), error), strings) << error;
 
-  const auto emptyList = RoundTrip(NrbfList::Make(NrbfTypeSpec::String(), {}));
+  const auto emptyList = RoundTrip(NrbfList::Make(NrbfTypeInfo::String(), {}));
   ASSERT_NE(emptyList.AsObject(), nullptr);
   EXPECT_EQ(NrbfList::Items(*emptyList.AsObject(), error), std::vector<NrbfValue>{}) << error;
 }
 
 TEST(NrbfWriterTest, RefusesGraphsTheFormatCannotHold) {
-  const auto int32 = NrbfTypeSpec::Primitive(eng::NrbfPrimitiveType::Int32);
+  const auto int32 = NrbfTypeInfo::Primitive(eng::NrbfPrimitiveType::Int32);
   const struct {
     const char* name;
     NrbfValue root;
@@ -191,9 +191,9 @@ TEST(NrbfWriterTest, RefusesGraphsTheFormatCannotHold) {
       {"primitive root", 5},
       {"wrong primitive in an int array", MakeArray(int32, {1, std::int64_t{2}})},
       {"null in an int array", MakeArray(int32, {NrbfValue{}})},
-      {"int in a string array", MakeArray(NrbfTypeSpec::String(), {1})},
-      {"string in a class array", MakeArray(NrbfTypeSpec::Class("Fish", kLibrary), {std::string("x")})},
-      {"array of arrays", MakeArray(NrbfTypeSpec::PrimitiveArray(eng::NrbfPrimitiveType::Int32), {})},
+      {"int in a string array", MakeArray(NrbfTypeInfo::String(), {1})},
+      {"string in a class array", MakeArray(NrbfTypeInfo::Class("Fish", kLibrary), {std::string("x")})},
+      {"array of arrays", MakeArray(NrbfTypeInfo::PrimitiveArray(eng::NrbfPrimitiveType::Int32), {})},
       {"string that is not UTF-8", MakeObject("C", {{"m", std::string("\xC3\x28")}})},
       {"member name that is not UTF-8", MakeObject("C", {{"\xFF", 1}})},
       {"class name that is not UTF-8", MakeObject("\xFF", {})},
