@@ -22,6 +22,7 @@
 #include "frame/DelegateObject.h"
 #include "frame/DeviceLocale.h"
 #include "frame/FlowNavigationHelper.h"
+#include "frame/Log.h"
 #include "frame/global/ZRShaderManager.h"
 #include "model/PlayerViewModel.h"
 #include "multi/FightingMultiViewModel.h"
@@ -140,7 +141,7 @@ void BF_App::SetLanguage() {
   }
   const auto index = static_cast<std::size_t>(language);
   BF_Localization::Instance().SetCurrentLanguage(Define::aLanguage[index]);
-  eng::Log::Info(eng::LogCategory::System, "Language : " + std::string(kLanguageNames[index]));
+  ::Log::Verbose(LogCategory::System, "Language : " + std::string(kLanguageNames[index]));
 }
 
 int BF_App::LoadLanguage() { return EncryptedPlayerPrefs::GetInt(Define::KEY_SETTING_LANGUAGE, -1); }

@@ -10,6 +10,7 @@
 #include "engine/services/Log.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/BF_App.h"
+#include "frame/Log.h"
 #include "frame/Util.h"
 
 namespace BaseFrame {
@@ -51,7 +52,7 @@ void FlowNavigation::Update() {
   FollowActiveScene();
 }
 
-void FlowNavigation::OnDestroy() { eng::Log::Info(eng::LogCategory::Navigation, "FlowNavigation Destroy"); }
+void FlowNavigation::OnDestroy() { ::Log::Verbose(LogCategory::Navigation, "FlowNavigation Destroy"); }
 
 // Popups sit nearer the camera in the scenes whose world would otherwise cover them.
 void FlowNavigation::FollowActiveScene() {
@@ -136,7 +137,7 @@ void FlowNavigation::FillLayer(eng::Transform& screen) {
 
 void FlowNavigation::Pop() {
   if (_history.empty()) {
-    eng::Log::Warning(eng::LogCategory::Navigation, "Pop 할 이전 기록이 없다.");
+    ::Log::Warning(LogCategory::Navigation, "Pop 할 이전 기록이 없다.");
     return;
   }
   Pop(_history.back()->name);
@@ -145,7 +146,7 @@ void FlowNavigation::Pop() {
 void FlowNavigation::Pop(const std::string& name) {
   auto found = std::find_if(_history.rbegin(), _history.rend(), [&](const auto& e) { return e->name == name; });
   if (found == _history.rend()) {
-    eng::Log::Warning(eng::LogCategory::Navigation, name + " 기록이 없다");
+    ::Log::Warning(LogCategory::Navigation, name + " 기록이 없다");
     return;
   }
   Pop(*found);
@@ -153,7 +154,7 @@ void FlowNavigation::Pop(const std::string& name) {
 
 void FlowNavigation::Pop(const FlowNavigationUiEntity* entity) {
   if (_history.empty()) {
-    eng::Log::Warning(eng::LogCategory::Navigation, "Pop 할 이전 기록이 없다.");
+    ::Log::Warning(LogCategory::Navigation, "Pop 할 이전 기록이 없다.");
     return;
   }
   // By identity: several entries may share a name (every common popup is a "Popup_Ui").

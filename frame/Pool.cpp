@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "frame/Log.h"
 
 namespace BaseFrame {
 
@@ -64,7 +65,7 @@ eng::GameObject* Pool::NextAvailableObject(bool autoActive) {
 void Pool::ReturnObjectToPool(eng::GameObject* object) {
   PoolObject* po = object ? object->GetComponent<PoolObject>() : nullptr;
   if (!po || po->poolName != poolName) {
-    eng::Log::Error(eng::LogCategory::Pool, "Trying to add object to incorrect pool " +
+    ::Log::Error(LogCategory::Pool, "Trying to add object to incorrect pool " +
                                                 (po ? po->poolName : std::string()) + " " + poolName);
     return;
   }
