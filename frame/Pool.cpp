@@ -4,7 +4,6 @@
 
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/services/Log.h"
 #include "frame/Log.h"
 
 namespace BaseFrame {
