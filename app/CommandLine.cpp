@@ -17,7 +17,8 @@ const char* CommandLine::Usage() {
          "  --frames N          run N frames, then quit\n"
          "  --data-dir DIR      keep saves and logs in DIR\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
-         "  --lang CODE         interface language (e.g. en, ko)\n"
+         "  --lang CODE         interface language: ko, en, zh-Hans, zh-Hant, ja, ru, fr, de,\n"
+         "                      es, pt, it, tr, hi, th, id, vi\n"
          "  --seed N            seed the random numbers\n"
          "  --offline           behave as if there were no network\n"
          "  --help              show this text\n";

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "DesktopDevice.h"
 #include "GameRunner.h"
+#include "LanguageOption.h"
+#include "frame/BF_App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/DataDirectory.h"
@@ -29,6 +31,14 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "tarnwick: " << e.what() << "\n";
     return 1;
+  }
+  if (!cl->lang.empty()) {
+    auto language = LanguageFromOption(cl->lang);
+    if (!language) {
+      std::cerr << "tarnwick: --lang '" << cl->lang << "' is not one of the game's languages\n" << CommandLine::Usage();
+      return 2;
+    }
+    BaseFrame::BF_App::SaveLanguage(*language);  // the app object applies the stored language when it starts
   }
   if (cl->seed) eng::Random::InitState(*cl->seed);
   InstallDesktopDevice(cl->offline);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/define/Define.h"
+#include "data/prefs/EncryptedPlayerPrefs.h"
+#include "engine/services/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -33,6 +36,15 @@ TEST(HeadlessRun, ScreenshotIsAPortraitPng) {
   auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
   EXPECT_EQ(be32(16), 450);  // IHDR width
   EXPECT_EQ(be32(20), 800);  // IHDR height
+}
+
+TEST(HeadlessRun, LanguageOptionIsStoredForTheAppObject) {
+  test::TempDir dir("tarnwick-e2e-lang");
+  ASSERT_EQ(RunGame("--headless --frames 1 --lang zh_TW --data-dir " + dir.path().string()), 0);
+  ASSERT_TRUE(eng::PlayerPrefs::Open(dir / "prefs.db"));
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(Define::KEY_SETTING_LANGUAGE, -1), 3);  // Chinese (Traditional)
+  eng::PlayerPrefs::Close();
+  EXPECT_EQ(RunGame("--headless --frames 1 --lang xx --data-dir " + dir.path().string()), 2);
 }
 
 TEST(HeadlessRun, BadOptionsAreRefused) {
