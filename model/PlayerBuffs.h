@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/bundle/DateTime.h"
-#include "data/bundle/SpecialBuff.h"
+#include "data/bundle/PlayerGroupBundle.h"
 #include "model/PlayerModelPart.h"
 
 // The special buff, the timed effects (lure, turtle, ad boat, ad turtle), secret mode, the

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/bundle/AquariumBuff.h"
-#include "data/bundle/SpecialBuff.h"
+#include "data/bundle/PlayerGroupBundle.h"
 #include "data/bundle/TreasureBuff.h"
 #include "data/bundle/eAbility.h"
 #include "data/tables/BF_Table.h"

@@ -4,7 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data/bundle/SpecialBuff.h"
+// The kind of the player group's special buff (m_SpecialBuffType); Max means none.
+// It lives beside the record it belongs to.
+enum class SpecialBuff : int {
+  FreeNeedle = 0,
+  Rod = 1,
+  Reel = 2,
+  Line = 3,
+  Max = 4,
+};
 
 // The player's core values: identity, level, currencies, fight stats, upgrades, special buff, equipment and capsules.
 struct PlayerGroupBundle {
