@@ -1,7 +1,6 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/services/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ constexpr const char* kRecipes = R"({
 class AudioMixerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/audio-mixer-XXXXXX";
-    directory_ = mkdtemp(pattern);
+    directory_ = temp_.path();
     std::ofstream(directory_ / "synth.json") << kRecipes;
     auto backend = std::make_unique<NullAudioBackend>(8000);
     null_ = backend.get();
@@ -37,7 +36,6 @@ protected:
   }
   void TearDown() override {
     mixer_.reset();
-    std::filesystem::remove_all(directory_);
   }
 
   std::vector<NullAudioBackend::Call> CallsNamed(const std::string& action) const {
@@ -51,6 +49,7 @@ protected:
     for (int i = 0; i < frames; ++i) mixer_->Update(seconds / frames);
   }
 
+  test::TempDir temp_{"audio-mixer"};
   std::filesystem::path directory_;
   std::vector<std::string> Logs() const {
     std::vector<std::string> texts;

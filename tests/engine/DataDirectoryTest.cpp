@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/services/DataDirectory.h"
+#include "support/TempDir.h"
 
 namespace eng {
 namespace {
@@ -16,9 +17,7 @@ namespace fs = std::filesystem;
 class DataDirectoryTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarnwick-datadir-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    temp_ = pattern;
+    temp_ = tempDir_.path();
     savedHome_ = Saved("HOME");
     savedDataHome_ = Saved("XDG_DATA_HOME");
   }
@@ -27,8 +26,6 @@ class DataDirectoryTest : public testing::Test {
     Restore("HOME", savedHome_);
     Restore("XDG_DATA_HOME", savedDataHome_);
     DataDirectory::Set({});
-    std::error_code ignored;
-    fs::remove_all(temp_, ignored);
   }
 
   static std::optional<std::string> Saved(const char* name) {
@@ -52,6 +49,7 @@ class DataDirectoryTest : public testing::Test {
     }
   }
 
+  test::TempDir tempDir_{"tarnwick-datadir"};
   fs::path temp_;
   std::optional<std::string> savedHome_;
   std::optional<std::string> savedDataHome_;

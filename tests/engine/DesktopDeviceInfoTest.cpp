@@ -1,13 +1,13 @@
 #include "engine/device/DesktopDeviceInfo.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Screen.h"
 #include "engine/services/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,11 +16,7 @@ using eng::DesktopDeviceInfo;
 class DesktopDeviceInfoTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/device-info-XXXXXX";
-    directory_ = mkdtemp(pattern);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(directory_);
+    directory_ = temp_.path();
   }
   std::string Read(const std::filesystem::path& file) {
     std::stringstream content;
@@ -28,6 +24,7 @@ protected:
     return content.str();
   }
 
+  test::TempDir temp_{"device-info"};
   std::filesystem::path directory_;
   std::vector<std::string> Logs() const {
     std::vector<std::string> texts;

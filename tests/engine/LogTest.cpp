@@ -10,6 +10,7 @@
 
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "support/TempDir.h"
 
 namespace eng {
 namespace {
@@ -20,16 +21,12 @@ using Level = Log::Level;
 class LogTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarnwick-log-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    temp_ = pattern;
+    temp_ = tempDir_.path();
     DataDirectory::Set(temp_);
   }
 
   void TearDown() override {
     DataDirectory::Set({});
-    std::error_code ignored;
-    fs::remove_all(temp_, ignored);
   }
 
   static std::vector<std::string> FileLines(const fs::path& file) {
@@ -44,6 +41,7 @@ class LogTest : public testing::Test {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
 
+  test::TempDir tempDir_{"tarnwick-log"};
   fs::path temp_;
 };
 

@@ -21,6 +21,7 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 namespace eng {
 namespace {
@@ -50,9 +51,7 @@ void RunSql(const fs::path& file, const char* sql) {
 class PlayerPrefsTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarnwick-prefs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    temp_ = pattern;
+    temp_ = tempDir_.path();
     file_ = temp_ / "prefs.db";
     DataDirectory::Set(temp_);
     PlayerPrefs::Close();
@@ -61,8 +60,6 @@ class PlayerPrefsTest : public testing::Test {
   void TearDown() override {
     PlayerPrefs::Close();
     DataDirectory::Set({});
-    std::error_code ignored;
-    fs::remove_all(temp_, ignored);
   }
 
   // The moved-aside copies: prefs.db.corrupt-<time>, without their side files.
@@ -78,6 +75,7 @@ class PlayerPrefsTest : public testing::Test {
     return found;
   }
 
+  test::TempDir tempDir_{"tarnwick-prefs"};
   fs::path temp_;
   fs::path file_;
 };

@@ -7,6 +7,7 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
+#include "support/TempDir.h"
 
 namespace eng {
 namespace {
@@ -17,9 +18,7 @@ using Level = Log::Level;
 class ResourcesTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarnwick-resources-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    temp_ = pattern;
+    temp_ = tempDir_.path();
     root_ = temp_ / "root";
     Write("TableData/tbl_user.txt", "user txt");
     Write("TableData/tbl_user.json", "user json");
@@ -40,8 +39,6 @@ class ResourcesTest : public testing::Test {
   void TearDown() override {
     Resources::SetRoot({});
     DataDirectory::Set({});
-    std::error_code ignored;
-    fs::remove_all(temp_, ignored);
   }
 
   void Write(const fs::path& relative, std::string_view content) {
@@ -50,6 +47,7 @@ class ResourcesTest : public testing::Test {
     std::ofstream(file, std::ios::binary) << content;
   }
 
+  test::TempDir tempDir_{"tarnwick-resources"};
   fs::path temp_;
   fs::path root_;
 };

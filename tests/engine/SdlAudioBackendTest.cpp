@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/services/Log.h"
 #include "engine/audio/Synthesizer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -93,12 +93,11 @@ TEST_F(SdlAudioBackendTest, LoadsWavFilesAndRefusesBrokenOnes) {
   std::string error;
   auto backend = SdlAudioBackend::Open(error);
   ASSERT_TRUE(backend) << error;
-  char pattern[] = "/tmp/sdl-audio-XXXXXX";
-  std::filesystem::path directory = mkdtemp(pattern);
+  test::TempDir temp("sdl-audio");
+  const std::filesystem::path& directory = temp.path();
   std::ofstream(directory / "broken.wav") << "RIFF nonsense";
   EXPECT_FALSE(backend->LoadFile("broken", directory / "broken.wav"));
   EXPECT_EQ(Logs().size(), 1u);
-  std::filesystem::remove_all(directory);
 }
 
 TEST_F(SdlAudioBackendTest, MixerOpensTheDeviceAndFallsBackToSilenceWithoutOne) {

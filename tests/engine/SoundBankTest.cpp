@@ -1,27 +1,24 @@
 #include "engine/audio/SoundBank.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/services/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
 class SoundBankTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sound-bank-XXXXXX";
-    root_ = mkdtemp(pattern);
+    root_ = temp_.path();
     directory_ = root_ / "Sounds";
     std::filesystem::create_directory(directory_);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(root_);
-  }
   void Write(const std::filesystem::path& file, const std::string& content) { std::ofstream(file) << content; }
 
+  test::TempDir temp_{"sound-bank"};
   std::filesystem::path root_, directory_;
   std::vector<std::string> Logs() const {
     std::vector<std::string> texts;

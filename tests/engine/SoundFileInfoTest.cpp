@@ -1,7 +1,7 @@
 #include "engine/audio/SoundFileInfo.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -56,15 +56,14 @@ std::string VorbisIdentification(std::uint32_t rate) {
 class SoundFileInfoTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sound-file-XXXXXX";
-    directory_ = mkdtemp(pattern);
+    directory_ = temp_.path();
   }
-  void TearDown() override { std::filesystem::remove_all(directory_); }
   std::filesystem::path Write(const std::string& name, const std::string& content) {
     std::ofstream(directory_ / name, std::ios::binary) << content;
     return directory_ / name;
   }
 
+  test::TempDir temp_{"sound-file"};
   std::filesystem::path directory_;
 };
 
