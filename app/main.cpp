@@ -5,7 +5,7 @@
 #include "DesktopDevice.h"
 #include "GameRunner.h"
 #include "LanguageOption.h"
-#include "frame/BF_App.h"
+#include "frame/app/BF_App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/DataDirectory.h"

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
-#include "frame/Time.h"
+#include "frame/time/Time.h"
 #include "platform/PlatformService.h"
 
 // TODO(render issue): the engine has no sprite atlases yet and resources/ holds no "UI/Atlas";

@@ -6,7 +6,7 @@
 
 #include "data/bundle/DateTime.h"
 #include "data/bundle/PlayerBundleV1.h"
-#include "frame/Singleton.h"
+#include "frame/util/Singleton.h"
 
 namespace eng {
 class GameObject;

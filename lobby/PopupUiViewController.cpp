@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "frame/BF_Localization.h"
-#include "frame/BF_PopupManager.h"
-#include "frame/BF_Sound.h"
-#include "frame/BF_Util.h"
-#include "frame/FlowNavigationHelper.h"
+#include "frame/localization/BF_Localization.h"
+#include "frame/navigation/BF_PopupManager.h"
+#include "frame/sound/BF_Sound.h"
+#include "frame/util/BF_Util.h"
+#include "frame/navigation/FlowNavigationHelper.h"
 #include "model/PlayerViewModel.h"
 
 namespace {

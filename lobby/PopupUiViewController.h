@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/ViewController.h"
+#include "frame/views/ViewController.h"
 
 // The common popup (template "Popup_Ui") behind nearly every notice, question and reward card. The
 // popup manager pushes a fresh one and calls exactly one mode setter on it. Only the modes the

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/WaitForTask.h"
+#include "frame/views/WaitForTask.h"
 
 // The system OK popup. It has no screen yet: the wait it returns is already over and the OK
 // callback is not called.

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/BF_Localization.h"
+#include "frame/localization/BF_Localization.h"
 #include "model/PlayerModelHooks.h"
 #include "model/RankBadgeView.h"
 #include "data/prefs/SecurityPlayerPrefs.h"

@@ -10,7 +10,7 @@
 #include "data/tables/BF_Table.h"
 #include "model/Narrow.h"
 #include "model/NumberText.h"
-#include "frame/BF_Localization.h"
+#include "frame/localization/BF_Localization.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/BF_PopupManager.h"
+#include "frame/navigation/BF_PopupManager.h"
 
 namespace eng {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "model/PlayerSettings.h"
 
 #include "data/tables/BF_Table.h"
-#include "frame/BF_Vibration.h"
+#include "frame/sound/BF_Vibration.h"
 #include "model/UnbiasedDateTime.h"
 
 void PlayerSettings::SaveLanguage() { Save(ePlayerEntry::Language); }

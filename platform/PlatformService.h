@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/ComponentSingleton.h"
+#include "frame/util/ComponentSingleton.h"
 #include "platform/PushNotificationService.h"
 
 // The framework's platform wrapper. Only the start-up step and the push service are here.

@@ -3,7 +3,7 @@
 
 #include "data/bundle/DeviceGroupBundle.h"
 #include "data/bundle/PlayerBundleV1.h"
-#include "frame/Vibrator.h"
+#include "frame/sound/Vibrator.h"
 
 // The settings screen's view of the bundle's device group; it persists nothing itself.
 class DeviceViewModel {

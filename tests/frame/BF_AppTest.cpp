@@ -1,4 +1,4 @@
-#include "frame/BF_App.h"
+#include "frame/app/BF_App.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include "platform/UnbiasedTime.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
-#include "frame/BF_Localization.h"
-#include "frame/BF_PoolManager.h"
+#include "frame/localization/BF_Localization.h"
+#include "frame/pool/BF_PoolManager.h"
 #include "fishing/FishViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "multi/FightingMultiViewModel.h"

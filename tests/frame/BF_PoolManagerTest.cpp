@@ -1,4 +1,4 @@
-#include "frame/BF_PoolManager.h"
+#include "frame/pool/BF_PoolManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/BF_Util.h"
+#include "frame/util/BF_Util.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/ComponentSingleton.h"
+#include "frame/util/ComponentSingleton.h"
 
 #include <gtest/gtest.h>
 

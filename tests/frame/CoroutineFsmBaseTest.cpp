@@ -1,4 +1,4 @@
-#include "frame/CoroutineFsmBase.h"
+#include "frame/fsm/CoroutineFsmBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/FlowNavigation.h"
+#include "frame/navigation/FlowNavigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/Log.h"
+#include "frame/util/Log.h"
 
 namespace {
 

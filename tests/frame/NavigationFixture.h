@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
-#include "frame/BF_App.h"
-#include "frame/BF_PoolManager.h"
-#include "frame/FlowNavigationHelper.h"
-#include "frame/SceneController.h"
-#include "frame/ViewController.h"
-#include "frame/ViewControllerEffector.h"
+#include "frame/app/BF_App.h"
+#include "frame/pool/BF_PoolManager.h"
+#include "frame/navigation/FlowNavigationHelper.h"
+#include "frame/views/SceneController.h"
+#include "frame/views/ViewController.h"
+#include "frame/views/ViewControllerEffector.h"
 #include "support/Harness.h"
 
 namespace navtest {

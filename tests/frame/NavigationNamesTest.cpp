@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "frame/FlowNavigationConfiguration.h"
-#include "frame/eGameScene.h"
-#include "frame/ePageUi.h"
-#include "frame/ePopupUi.h"
-#include "frame/eScene.h"
+#include "frame/navigation/FlowNavigationConfiguration.h"
+#include "frame/navigation/eGameScene.h"
+#include "frame/navigation/ePageUi.h"
+#include "frame/navigation/ePopupUi.h"
+#include "frame/navigation/eScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "frame/Pool.h"
+#include "frame/pool/Pool.h"
 
 #include <gtest/gtest.h>
 

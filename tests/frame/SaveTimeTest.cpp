@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "engine/reactive/Disposable.h"
-#include "frame/BF_Time.h"
-#include "frame/DisposableManager.h"
-#include "frame/Time.h"
+#include "frame/time/BF_Time.h"
+#include "frame/time/DisposableManager.h"
+#include "frame/time/Time.h"
 #include "support/Harness.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/services/Log.h"
-#include "frame/BF_SceneManager.h"
+#include "frame/navigation/BF_SceneManager.h"
 #include "NavigationFixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
-#include "frame/EngineExtension.h"
-#include "frame/MicroFsm.h"
-#include "frame/WaitForTask.h"
-#include "frame/WaitForTimer.h"
+#include "frame/util/EngineExtension.h"
+#include "frame/fsm/MicroFsm.h"
+#include "frame/views/WaitForTask.h"
+#include "frame/time/WaitForTimer.h"
 #include "support/Harness.h"
 
 namespace {

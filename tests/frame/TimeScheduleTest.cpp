@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "frame/BF_App.h"
-#include "frame/EnhancedInvoke.h"
+#include "frame/app/BF_App.h"
+#include "frame/time/EnhancedInvoke.h"
 #include "support/Harness.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "frame/ViewController.h"
+#include "frame/views/ViewController.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "frame/FadeViewController.h"
-#include "frame/ViewControllerEffector.h"
-#include "frame/WaitForFadeOut.h"
+#include "frame/views/FadeViewController.h"
+#include "frame/views/ViewControllerEffector.h"
+#include "frame/views/WaitForFadeOut.h"
 #include "support/Harness.h"
 
 namespace {

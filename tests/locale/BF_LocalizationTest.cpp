@@ -1,4 +1,4 @@
-#include "frame/BF_Localization.h"
+#include "frame/localization/BF_Localization.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "data/define/Define.h"
 #include "engine/services/Log.h"
 #include "engine/render/Graphics.h"
-#include "frame/Localization.h"
+#include "frame/localization/Localization.h"
 #include "support/Harness.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/BF_App.h"
-#include "frame/BF_Localization.h"
-#include "frame/DeviceLocale.h"
-#include "frame/LanguageImage.h"
-#include "frame/LanguageText.h"
+#include "frame/app/BF_App.h"
+#include "frame/localization/BF_Localization.h"
+#include "frame/localization/DeviceLocale.h"
+#include "frame/localization/LanguageImage.h"
+#include "frame/localization/LanguageText.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/BF_App.h"
-#include "frame/LanguageImage.h"
-#include "frame/LanguageManager.h"
-#include "frame/LanguageText.h"
+#include "frame/app/BF_App.h"
+#include "frame/localization/LanguageImage.h"
+#include "frame/localization/LanguageManager.h"
+#include "frame/localization/LanguageText.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "frame/LanguageManager.h"
+#include "frame/localization/LanguageManager.h"
 
 #include <gtest/gtest.h>
 
 #include "LanguageFixture.h"
 #include "engine/services/Log.h"
-#include "frame/BF_App.h"
-#include "frame/BF_Localization.h"
+#include "frame/app/BF_App.h"
+#include "frame/localization/BF_Localization.h"
 
 namespace {
 

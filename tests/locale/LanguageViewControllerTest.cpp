@@ -1,4 +1,4 @@
-#include "frame/LanguageViewController.h"
+#include "frame/localization/LanguageViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "data/bundle/PlayerBundleV1.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "frame/BF_App.h"
-#include "frame/BF_Localization.h"
+#include "frame/app/BF_App.h"
+#include "frame/localization/BF_Localization.h"
 #include "model/PlayerViewModel.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "frame/LocalizationPackage.h"
+#include "frame/localization/LocalizationPackage.h"
 #include "support/Harness.h"
 
 // A fresh engine and a freshly loaded shipped term table for each test.

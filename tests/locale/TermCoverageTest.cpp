@@ -9,7 +9,7 @@
 #include "LocalizationFixture.h"
 #include "data/tables/BF_Table.h"
 #include "engine/services/Resources.h"
-#include "frame/eTextCategory.h"
+#include "frame/localization/eTextCategory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Resources.h"
-#include "frame/BF_Vibration.h"
+#include "frame/sound/BF_Vibration.h"
 #include "model/PlayerModelHooks.h"
 #include "platform/UnbiasedTime.h"
 #include "platform/ZRTimeServer.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/BF_Localization.h"
+#include "frame/localization/BF_Localization.h"
 #include "model/PlayerModelHooks.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ModelTest.h"
 #include "data/bundle/eAbility.h"
-#include "frame/BF_Localization.h"
+#include "frame/localization/BF_Localization.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ModelTest.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
-#include "frame/BF_Vibration.h"
+#include "frame/sound/BF_Vibration.h"
 #include "model/UnbiasedDateTime.h"
 
 namespace {

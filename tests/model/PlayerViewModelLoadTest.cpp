@@ -5,7 +5,7 @@
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
-#include "frame/BF_Vibration.h"
+#include "frame/sound/BF_Vibration.h"
 #include "model/PlayerModelHooks.h"
 #include "model/UnbiasedDateTime.h"
 

@@ -11,8 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/services/Log.h"
-#include "frame/BF_App.h"
-#include "frame/BF_SoundManager.h"
+#include "frame/app/BF_App.h"
+#include "frame/sound/BF_SoundManager.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
 

@@ -10,7 +10,7 @@
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundBank.h"
-#include "frame/BF_Sound.h"
+#include "frame/sound/BF_Sound.h"
 #include "support/Harness.h"
 
 namespace {

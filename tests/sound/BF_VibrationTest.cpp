@@ -10,8 +10,8 @@
 #include "engine/device/FakeReachability.h"
 #include "engine/device/FakeTelephony.h"
 #include "engine/device/FakeVibrator.h"
-#include "frame/BF_Vibration.h"
-#include "frame/Vibrator.h"
+#include "frame/sound/BF_Vibration.h"
+#include "frame/sound/Vibrator.h"
 #include "support/Harness.h"
 
 namespace {

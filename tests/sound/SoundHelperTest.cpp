@@ -7,7 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/services/PlayerPrefs.h"
-#include "frame/SoundHelper.h"
+#include "frame/sound/SoundHelper.h"
 #include "support/Harness.h"
 
 namespace {
