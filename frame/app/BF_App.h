@@ -77,7 +77,7 @@ class BF_App : public ComponentSingleton<BF_App> {
 
  private:
   eng::DiContainer _ioc;
-  BF_AppTimers _timers{_ioc};
+  BF_AppTimers _timers{_ioc, *this};
 };
 
 }  // namespace BaseFrame

@@ -7,7 +7,6 @@
 #include "engine/core/Transform.h"
 #include "engine/services/Log.h"
 #include "frame/sound/BF_Vibration.h"
-#include "frame/time/EnhancedInvoke.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/navigation/eScene.h"
 #include "model/Narrow.h"
@@ -270,7 +269,7 @@ void BF_AppTimers::Resume() {
   SetLureEffectTime(now);
   SetTurtleEffectTime(now);
   SetSpecialBuff(now);
-  EnhancedInvoke::Invoke(
+  carrier_.Invoke(
       [this, alive = std::weak_ptr<int>(alive_)] {
         if (alive.lock()) AdTimeCheck();
       },

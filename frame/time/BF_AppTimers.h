@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/di/DiContainer.h"
 #include "frame/time/BF_AppTimerHooks.h"
@@ -14,11 +15,13 @@ namespace BaseFrame {
 // effects, the special buff and the seven ad cool-downs, turned from their stored end times back
 // into remaining seconds against the cheat-resistant clock, and stored on pause. Every setter
 // does nothing while the container has no player model. The caller's time is not read.
+// The ad check after a resume is a delayed call on the carrier, the app object, so that it
+// outlives the scene loads of those 0.3 s.
 class BF_AppTimers {
  public:
   static constexpr float kAdTimeCheckDelay = 0.3f;  // seconds of game time after a resume
 
-  explicit BF_AppTimers(eng::DiContainer& ioc) : ioc_(ioc) {}
+  BF_AppTimers(eng::DiContainer& ioc, eng::Behaviour& carrier) : ioc_(ioc), carrier_(carrier) {}
 
   void SetNeedle(eng::TimePoint _TimeNow, bool _bUpdate);
   void SetSecretModeTime(eng::TimePoint _TimeNow);
@@ -50,6 +53,7 @@ class BF_AppTimers {
   void PauseMatchInFront();
 
   eng::DiContainer& ioc_;
+  eng::Behaviour& carrier_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // the delayed ad check runs only while we live
 };
 

@@ -110,12 +110,12 @@ class BF_AppTimersTest : public ModelTest {
   std::vector<std::string> calls;  // neighbouring services, in the order they were asked
   std::shared_ptr<PlayerBundleV1> bundle;
   eng::DiContainer ioc;
-  BF_AppTimers timers{ioc};
+  BF_AppTimers timers{ioc, BaseFrame::BF_App::Instance()};  // the app object carries the delayed ad check
 };
 
 TEST_F(BF_AppTimersTest, WithoutAPlayerModelNothingHappens) {
   eng::DiContainer empty;
-  BF_AppTimers early(empty);
+  BF_AppTimers early(empty, BaseFrame::BF_App::Instance());
   early.SetNeedle(Now(), true);
   early.SetSpecialBuff(Now());
   early.AdTimeCheck();
@@ -335,6 +335,17 @@ TEST_F(BF_AppTimersTest, PauseSavesTheTimersWithTheTimeServerDate) {
   EXPECT_EQ(again->GetAdNowDate(eAdCoolDown::Mcoin), stamp);
   EXPECT_EQ(again->GetAdBoatTime(), 44);
   EXPECT_EQ(again->PlayerBundle->SaveDataGroup.m_szNowDate, stamp);
+}
+
+TEST_F(BF_AppTimersTest, TheAdCheckAfterAResumeSurvivesASceneChange) {
+  eng::SceneManager::RegisterScene("Next", [] { eng::GameObject::Create("Content"); });
+  StartAdCoolDown(eAdCoolDown::Coin, 10);
+  Wait(60);
+  timers.OnApplicationPause(false);
+  eng::SceneManager::LoadScene("Next");
+  ASSERT_TRUE(h.StepUntil([] { return eng::SceneManager::GetActiveScene()->name() == "Next"; }, 5));
+  h.StepSeconds(0.35f);
+  EXPECT_EQ(P().GetAdTime(eAdCoolDown::Coin), 0u);
 }
 
 TEST_F(BF_AppTimersTest, PauseWithFewNeedlesClearsTheActiveFlag) {
