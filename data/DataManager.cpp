@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "data/bundle/PlayerBundleFit.h"
 #include "data/bundle/PlayerBundleJson.h"
+#include "data/tables/BF_Table.h"
 #include "data/define/Define.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "data/save/SaveHelper.h"
@@ -32,13 +34,13 @@ void DataManager::LoadFromLocal(std::string_view userId, std::string_view nickNa
 }
 
 void DataManager::LoadFromCloud(std::string_view data) {
-  LoadPlayerBundle(data);
+  if (!LoadPlayerBundle(data)) return;
   IsLoadedFromCloud = true;
   CloudSynTime = BaseFrame::Time::GetNowDateTime();
   SavePlayerLocalData();
 }
 
-void DataManager::LoadPlayerBundle(std::string_view jsonData) {
+bool DataManager::LoadPlayerBundle(std::string_view jsonData) {
   std::shared_ptr<PlayerBundleV1> bundle;
   try {
     const PlayerBundleHeader header = PlayerBundleJson::ReadHeader(jsonData);
@@ -47,12 +49,18 @@ void DataManager::LoadPlayerBundle(std::string_view jsonData) {
     }
     bundle = std::make_shared<PlayerBundleV1>();
     PlayerBundleJson::Read(jsonData, *bundle);
+    if (const auto misfit = PlayerBundleFit::FirstMisfit(*bundle, BF_Table::Instance())) {
+      eng::Log::Warning(eng::LogCategory::System,
+                        "Stored player bundle refused: " + *misfit + "; the bundle in use is kept");
+      return false;
+    }
   } catch (const std::runtime_error& error) {
     eng::Log::Warning(eng::LogCategory::System, std::string("Player데이터 로드 실패 : ") + error.what());
     bundle = std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew());
   }
   _playerBundle = std::move(bundle);
   _playerBundle->CleanUp();
+  return true;
 }
 
 std::string DataManager::GetStringPlayerLocalData() const {

@@ -35,8 +35,9 @@ class DataManager : public BaseFrame::Singleton<DataManager> {
   void LoadFromLocal(std::string_view userId, std::string_view nickName);
   void LoadFromCloud(std::string_view data);
   // A stored bundle of another version or text that does not parse gives a fresh bundle
-  // and a warning; the game never stops on it.
-  void LoadPlayerBundle(std::string_view jsonData);
+  // and a warning; the game never stops on it. One whose arrays do not fit the tables is
+  // refused with a warning and changes nothing (false); a cloud load then stops there.
+  bool LoadPlayerBundle(std::string_view jsonData);
   std::string GetStringPlayerLocalData() const;
   bool CheckEqualPlatformID(std::string_view newPlatformId) const { return platformID == newPlatformId; }
 

@@ -9,9 +9,10 @@ std::string NumberText::General(float value) { return PrefsTextForm::Float(value
 
 std::string NumberText::N2(double value) {
   if (!std::isfinite(value)) return PrefsTextForm::Float(static_cast<float>(value));
-  char digits[64];
-  std::snprintf(digits, sizeof digits, "%.2f", std::fabs(value));
-  const std::string plain(digits);
+  // The whole digits, however many: a large value has no point within a short buffer.
+  const double magnitude = std::fabs(value);
+  std::string plain(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.2f", magnitude)), '\0');
+  std::snprintf(plain.data(), plain.size() + 1, "%.2f", magnitude);
   const std::size_t point = plain.find('.');
   std::string text;
   for (std::size_t i = 0; i < point; ++i) {

@@ -1,5 +1,6 @@
 #include "data/bundle/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,14 @@ std::int64_t DaysFromCivil(int year, int month, int day) {
   const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
   const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 306;
+}
+
+// Whole ticks in a span of seconds, held within one whole range either way so that adding it to
+// a date neither overflows nor wraps; nothing for NaN.
+std::optional<std::int64_t> TicksOfSeconds(double seconds) {
+  if (std::isnan(seconds)) return std::nullopt;
+  constexpr double kBound = static_cast<double>(DateTime::MaxTicks) + 1;
+  return static_cast<std::int64_t>(std::llround(std::clamp(seconds * DateTime::TicksPerSecond, -kBound, kBound)));
 }
 
 struct Civil {
@@ -72,8 +81,9 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks, Kind kind) {
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds, Kind kind) {
-  const auto ticks = static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)) + kUnixEpochTicks;
-  return FromTicks(ticks, kind).value_or(DateTime());
+  const auto span = TicksOfSeconds(seconds);
+  if (!span) return DateTime();
+  return FromTicks(*span + kUnixEpochTicks, kind).value_or(DateTime());
 }
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, Kind kind) {
@@ -109,7 +119,9 @@ DateTime DateTime::FromLocalTimePoint(eng::TimePoint local) {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-  const auto ticks = ticks_ + static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond));
+  const auto span = TicksOfSeconds(seconds);
+  if (!span) return *this;
+  const std::int64_t ticks = ticks_ + *span;
   return FromTicks(ticks, kind_).value_or(ticks < 0 ? DateTime(0, kind_) : DateTime(MaxTicks, kind_));
 }
 

@@ -21,6 +21,7 @@ class DateTime {
   constexpr DateTime() = default;
   // Nothing when the ticks lie outside years 1 to 9999.
   static std::optional<DateTime> FromTicks(std::int64_t ticks, Kind kind);
+  // The zero date for seconds outside years 1 to 9999 or NaN.
   static DateTime FromUnixSeconds(double seconds, Kind kind);
   static DateTime FromCivil(int year, int month, int day, int hour, int minute, int second, Kind kind);
   // Local time of the engine clock.
@@ -33,6 +34,7 @@ class DateTime {
 
   std::int64_t Ticks() const { return ticks_; }
   Kind kind() const { return kind_; }
+  // Stops at the first and the last representable tick; NaN leaves the date as it is.
   DateTime AddSeconds(double seconds) const;
   double SecondsSince(const DateTime& earlier) const;
 

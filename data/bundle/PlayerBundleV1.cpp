@@ -49,8 +49,14 @@ PlayerBundleV1 PlayerBundleV1::GenerateNew() { return GenerateNew(BF_Table::Inst
 
 PlayerBundleV1 PlayerBundleV1::GenerateNew(const BF_Table& tables) {
   eng::Log::Info(eng::LogCategory::System, "새로운 PlayerBundleV1 생성");
-  PlayerBundleV1 bundle(tables);
+  PlayerBundleV1 bundle = Shape(tables);
   bundle.GiveNewPlayerDefaults(tables);
+  return bundle;
+}
+
+PlayerBundleV1 PlayerBundleV1::Shape(const BF_Table& tables) {
+  PlayerBundleV1 bundle(tables);
+  bundle.SizeBookArrays(tables);
   bundle.FillGeneratedKeyLists();
   return bundle;
 }
@@ -85,7 +91,9 @@ void PlayerBundleV1::GiveNewPlayerDefaults(const BF_Table& tables) {
 
   MapInfoGroup.m_wMultiMapID = static_cast<std::uint16_t>(eng::Random::Range(kFirstMultiMap, kMultiMapEnd));
   MultiGroup.m_MultiMyParticipantId = std::string();
+}
 
+void PlayerBundleV1::SizeBookArrays(const BF_Table& tables) {
   const std::size_t fishCount = tables.GetTblFishInfo().size();
   FishBookGroup.m_wFishCount.emplace(fishCount, 0);
   FishBookGroup.m_fFishBestLength.emplace(fishCount, 0.0f);

@@ -33,6 +33,8 @@ class PlayerBundleV1 {
   // A bundle with the defaults of a new player.
   static PlayerBundleV1 GenerateNew(const BF_Table& tables);
   static PlayerBundleV1 GenerateNew();
+  // Every array and key list at the length the tables give it, the other fields as constructed.
+  static PlayerBundleV1 Shape(const BF_Table& tables);
   // Called after a bundle has been read; there is nothing to tidy.
   void CleanUp() {}
 
@@ -79,6 +81,7 @@ class PlayerBundleV1 {
   }
 
  private:
+  void SizeBookArrays(const BF_Table& tables);
   void FillGeneratedKeyLists();
   void GiveNewPlayerDefaults(const BF_Table& tables);
 };

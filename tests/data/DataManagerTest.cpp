@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "data/bundle/PlayerBundleJson.h"
@@ -10,6 +11,7 @@
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "data/DataManager.h"
 #include "data/save/SaveHelper.h"
+#include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
@@ -22,11 +24,20 @@ class DataManagerTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(eng::PlayerPrefs::OpenInMemory());
+    if (!BF_Table::Instance().IsTableComplete()) BF_Table::Instance().Init();  // as start-up step 3
     manager._playerBundle.reset();
     manager.platformID.clear();
     manager.IsLoadedFromCloud = false;
   }
   void TearDown() override { eng::PlayerPrefs::Close(); }
+
+  // A whole stored bundle, as the game writes it, with `edit` applied to its JSON.
+  static std::string StoredBundle(const std::function<void(nlohmann::ordered_json&)>& edit) {
+    eng::Log::ScopedCapture quiet;
+    nlohmann::ordered_json json = PlayerBundleJson::ToJson(PlayerBundleV1::GenerateNew());
+    edit(json);
+    return json.dump();
+  }
 
   test::Harness harness;
   DataManager& manager = DataManager::Instance();
@@ -75,7 +86,10 @@ TEST_F(DataManagerTest, StoredBundleOfAnotherVersionGivesAFreshOneAndAWarning) {
 TEST_F(DataManagerTest, CloudBundleIsReadKeptAndStored) {
   eng::Log::ScopedCapture log;
   manager.platformID = "C-1";
-  manager.LoadFromCloud("{\"version\":1,\"PlayerGroup\":{\"m_coin\":900,\"m_level\":7}}");
+  manager.LoadFromCloud(StoredBundle([](nlohmann::ordered_json& json) {
+    json["PlayerGroup"]["m_coin"] = 900;
+    json["PlayerGroup"]["m_level"] = 7;
+  }));
   EXPECT_EQ(manager._playerBundle->PlayerGroup.m_coin, 900);
   EXPECT_EQ(manager._playerBundle->PlayerGroup.m_level, 7);
   EXPECT_TRUE(manager.IsLoadedFromCloud);
@@ -83,10 +97,50 @@ TEST_F(DataManagerTest, CloudBundleIsReadKeptAndStored) {
   EXPECT_FALSE(DataManager::IsEmptySaveData("C-1"));
 }
 
+// The model indexes these arrays by fish, map and treasure; a bundle without them would crash it later.
+TEST_F(DataManagerTest, ABundleWhoseArraysDoNotFitTheTablesIsRefusedAndChangesNothing) {
+  const struct {
+    const char* name;
+    std::function<void(nlohmann::ordered_json&)> edit;
+    const char* path;
+  } cases[] = {
+      {"missing", [](auto& json) { json["FishBookGroup"].erase("m_wFishCount"); }, "FishBookGroup.m_wFishCount"},
+      {"null", [](auto& json) { json["TreasureBookGroup"]["m_wTreasureCount"] = nullptr; }, "TreasureBookGroup.m_wTreasureCount"},
+      {"short", [](auto& json) { json["FishBookGroup"]["m_fFishBestLength"].erase(0); }, "FishBookGroup.m_fFishBestLength"},
+      {"empty", [](auto& json) { json["FishBookGroup"]["m_flagBookReward"] = nlohmann::ordered_json::array(); }, "FishBookGroup.m_flagBookReward"},
+      {"short key list", [](auto& json) { json["SaveDataGroup"]["m_szSaveMapWorkmanship"].erase(0); }, "SaveDataGroup.m_szSaveMapWorkmanship"},
+      {"short fixed", [](auto& json) { json["AquaGroup"]["m_AquariumBuff"] = {1, 2}; }, "AquaGroup.m_AquariumBuff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.platformID = "C-2";
+    manager.LoadFromLocal("C-2", "kept");
+    const auto live = manager._playerBundle;
+    eng::Log::ScopedCapture log;
+    const std::string stored = StoredBundle(c.edit);
+    manager.LoadFromCloud(stored);
+    EXPECT_TRUE(log.Contains(eng::Log::Level::Warning, {"refused", c.path}));
+    EXPECT_EQ(manager._playerBundle, live);
+    EXPECT_EQ(manager._playerBundle->PlayerGroup.m_nickName, "kept");
+    EXPECT_FALSE(manager.IsLoadedFromCloud);
+    EXPECT_TRUE(DataManager::IsEmptySaveData("C-2"));
+  }
+}
+
+TEST_F(DataManagerTest, ABundleWithLongerArraysOrWithoutFixedOnesIsTaken) {
+  eng::Log::ScopedCapture log;
+  manager.LoadPlayerBundle(StoredBundle([](nlohmann::ordered_json& json) {
+    json["FishBookGroup"]["m_wFishCount"].push_back(3);
+    json["AquaGroup"].erase("m_AquariumBuff");  // the constructed default of four stands
+  }));
+  EXPECT_EQ(log.Count(eng::Log::Level::Warning), 0u);
+  EXPECT_EQ(manager._playerBundle->AquaGroup.m_AquariumBuff.size(), 4u);
+}
+
 TEST_F(DataManagerTest, CloudSyncTimeIsTheFrameworkClocksNow) {
   eng::Log::ScopedCapture log;
   UnbiasedTime::Instance().timeOffset = 120;  // the device clock runs two minutes ahead
-  manager.LoadFromCloud("{\"version\":1}");
+  manager.LoadFromCloud(StoredBundle([](nlohmann::ordered_json&) {}));
   UnbiasedTime::Instance().timeOffset = 0;
   EXPECT_EQ(manager.CloudSynTime, DateTime::Now().AddSeconds(-120));
 }
