@@ -4,9 +4,21 @@
 
 namespace {
 
-bool ParseNumber(const std::string& text, long long& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+constexpr long long kMaxFrames = 100'000'000;
+constexpr long long kMaxSeed = 0xffffffffLL;
+
+// What follows an option that takes a value is never taken as its value when it is an option itself.
+bool IsOption(const std::string& arg) { return arg.starts_with("--") || arg == "-h"; }
+
+enum class NumberRead { Fine, NotANumber, OverTheCap };
+
+NumberRead ReadNumber(const std::string& text, long long cap, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, out);
+  if (stop != end || text.starts_with('-')) return NumberRead::NotANumber;
+  if (ec == std::errc::result_out_of_range) return NumberRead::OverTheCap;
+  if (ec != std::errc()) return NumberRead::NotANumber;
+  return out > cap ? NumberRead::OverTheCap : NumberRead::Fine;
 }
 
 }  // namespace
@@ -14,12 +26,12 @@ bool ParseNumber(const std::string& text, long long& out) {
 const char* CommandLine::Usage() {
   return "Usage: tarnwick [options]\n"
          "  --headless          run without a window\n"
-         "  --frames N          run N frames, then quit\n"
+         "  --frames N          run N frames (at most 100000000), then quit\n"
          "  --data-dir DIR      keep saves and logs in DIR\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --lang CODE         interface language: ko, en, zh-Hans, zh-Hant, ja, ru, fr, de,\n"
          "                      es, pt, it, tr, hi, th, id, vi\n"
-         "  --seed N            seed the random numbers\n"
+         "  --seed N            seed the random numbers (0 to 4294967295)\n"
          "  --offline           behave as if there were no network\n"
          "  --help              show this text\n";
 }
@@ -33,10 +45,32 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = a + " needs a value";
         return false;
       }
+      if (IsOption(args[i + 1])) {
+        error = a + " needs a value, but '" + args[i + 1] + "' follows it";
+        return false;
+      }
+      if (args[i + 1].empty()) {
+        error = a + " needs a value, not an empty text";
+        return false;
+      }
       out = args[++i];
       return true;
     };
-    std::string v;
+    auto number = [&](long long cap, const std::string& what, long long& out) {
+      std::string v;
+      if (!value(v)) return false;
+      switch (ReadNumber(v, cap, out)) {
+        case NumberRead::Fine:
+          return true;
+        case NumberRead::OverTheCap:
+          error = a + " " + v + " is over the cap of " + std::to_string(cap);
+          return false;
+        case NumberRead::NotANumber:
+          break;
+      }
+      error = a + " takes " + what + ", not '" + v + "'";
+      return false;
+    };
     long long n = 0;
     if (a == "--headless") {
       cl.headless = true;
@@ -45,18 +79,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--frames") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0 || n > 100'000'000) {
-        error = "--frames takes a whole number of frames, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!number(kMaxFrames, "a whole number of frames", n)) return std::nullopt;
       cl.frames = static_cast<int>(n);
     } else if (a == "--seed") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0 || n > 0xffffffffLL) {
-        error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
-        return std::nullopt;
-      }
+      if (!number(kMaxSeed, "a whole number from 0 to 4294967295", n)) return std::nullopt;
       cl.seed = static_cast<unsigned>(n);
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) return std::nullopt;

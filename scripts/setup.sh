@@ -31,11 +31,19 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
+# Configures and builds the preset named by TARNWICK_PRESET (default: "default") and sets
+# BUILD_DIR to that preset's own build folder.
 build_project() {
-  local root preset
+  local root preset configured
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
   preset=${TARNWICK_PRESET:-default}
   cd "$root"
-  cmake --preset "$preset" >/dev/null
+  configured=$(cmake --preset "$preset")
+  BUILD_DIR=$(sed -n 's/^-- Build files have been written to: //p' <<<"$configured" | tail -n 1)
+  if [ -z "$BUILD_DIR" ] || [ ! -d "$BUILD_DIR" ]; then
+    echo "Cannot tell the build folder of preset '$preset':" >&2
+    echo "$configured" >&2
+    exit 1
+  fi
   cmake --build --preset "$preset" -j "$(nproc)"
 }

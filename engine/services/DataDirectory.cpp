@@ -1,5 +1,8 @@
 #include "engine/services/DataDirectory.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -49,6 +52,19 @@ void CreateDirectory(const std::filesystem::path& path) {
   }
 }
 
+// An existing directory may still refuse writes (permissions, a read-only mount); every save and
+// log line would then be lost without a word, so a file is made and removed to find out.
+void CheckWritable(const std::filesystem::path& path) {
+  std::string probe = (path / ".write-check-XXXXXX").string();
+  const int file = mkstemp(probe.data());
+  if (file < 0) {
+    throw std::runtime_error("data directory " + path.string() + " cannot be written: " +
+                             std::error_code(errno, std::generic_category()).message());
+  }
+  close(file);
+  unlink(probe.c_str());
+}
+
 }  // namespace
 
 std::filesystem::path DataDirectory::Path() {
@@ -57,6 +73,7 @@ std::filesystem::path DataDirectory::Path() {
   if (state.chosen.empty()) state.chosen = DefaultPath();
   if (!state.created) {
     CreateDirectory(state.chosen);
+    CheckWritable(state.chosen);
     state.created = true;
   }
   return state.chosen;

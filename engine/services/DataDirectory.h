@@ -8,7 +8,7 @@ namespace eng {
 class DataDirectory {
  public:
   // Creates the directory on first use; throws std::runtime_error naming the
-  // directory and the reason when it cannot be created.
+  // directory and the reason when it cannot be created or cannot be written.
   static std::filesystem::path Path();
   // Overrides the default (made absolute now, so a later chdir does not move it);
   // an empty path returns to the default.
