@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <regex>
+#include <set>
 
 #include "LocalizationFixture.h"
 #include "data/define/Define.h"
@@ -26,6 +28,14 @@ std::size_t CountOf(const std::string& text, std::string_view piece) {
   std::size_t count = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++count;
   return count;
+}
+
+std::set<std::string> NumbersIn(const std::string& text) {
+  static const std::regex number(R"(\d+)");
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
+    found.insert(it->str());
+  return found;
 }
 
 class TermSheetTest : public LocalizationFixture {};
@@ -59,6 +69,44 @@ TEST_F(TermSheetTest, TranslationsKeepTheEnglishPlaceholdersAndLineBreaks) {
       EXPECT_EQ(CountOf(texts[i], "\\n"), CountOf(source, "\\n")) << term << " in " << table.languages()[i];
       EXPECT_EQ(CountOf(texts[i], "<color"), CountOf(texts[i], "</color>")) << term << " in " << table.languages()[i];
     }
+  }
+}
+
+// A number every translation shows, such as a quest's rarity range, belongs in the English text too.
+TEST_F(TermSheetTest, EnglishShowsEveryNumberAllOtherLanguagesShow) {
+  const eng::TermTable& table = Shipped();
+  const auto english = static_cast<std::size_t>(table.LanguageIndex("English"));
+  for (const std::string& term : table.terms()) {
+    const std::vector<std::string>& texts = *table.Find(term);
+    std::optional<std::set<std::string>> shared;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (i == english) continue;
+      const std::set<std::string> numbers = NumbersIn(texts[i]);
+      if (!shared) {
+        shared = numbers;
+        continue;
+      }
+      std::erase_if(*shared, [&](const std::string& n) { return !numbers.contains(n); });
+    }
+    const std::set<std::string> inEnglish = NumbersIn(texts[english]);
+    for (const std::string& n : *shared) EXPECT_TRUE(inEnglish.contains(n)) << term << " lacks " << n << " in English";
+  }
+}
+
+// The rod is named with one Hindi word, the fishing rod's, wherever English names it.
+TEST_F(TermSheetTest, HindiNamesTheRodAsAFishingRodEverywhere) {
+  const eng::TermTable& table = Shipped();
+  const auto english = static_cast<std::size_t>(table.LanguageIndex("English"));
+  const auto hindi = static_cast<std::size_t>(table.LanguageIndex("Hindi"));
+  static const std::regex rod(R"(\bRods?\b)", std::regex::icase);
+  const std::string fishingRod = "बंसी";
+  const std::string stick = "छड़ी";
+  for (const std::string& term : table.terms()) {
+    const std::vector<std::string>& texts = *table.Find(term);
+    if (std::regex_search(texts[english], rod)) {
+      EXPECT_NE(texts[hindi].find(fishingRod), std::string::npos) << term;
+    }
+    EXPECT_EQ(texts[hindi].find(stick), std::string::npos) << term;
   }
 }
 
