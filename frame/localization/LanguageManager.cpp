@@ -3,12 +3,12 @@
 #include <array>
 
 #include "data/define/eLanguage.h"
-#include "engine/device/Device.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/LocalizationPackage.h"
+#include "platform/DeviceLocale.h"
 
 namespace BaseFrame {
 namespace {
@@ -107,13 +107,13 @@ std::string LanguageManager::getDeviceCountryText(const std::string& term) {
     package.GetText(term);  // logs the missing term once
     return {};
   }
-  const int column = CountryColumn(eng::Device::Telephony().NetworkCountryIso());
+  const int column = CountryColumn(::DeviceLocale::GetCountry());
   const std::optional<std::string> text = package.GetText(term, column);
   return text ? LocalizationPackage::WithLineBreaks(*text) : std::string();
 }
 
 std::shared_ptr<const eng::Sprite> LanguageManager::getDeviceCountrySprite(const std::string& name) {
-  const std::string country = eng::Device::Telephony().NetworkCountryIso();
+  const std::string country = ::DeviceLocale::GetCountry();
   if (auto sprite = Load(Path("Language/" + country, name))) return sprite;
   return Load(Path(kFallbackFolder, name));
 }

@@ -77,7 +77,7 @@ void BF_SoundManager::RegisterTemplate(std::uint16_t id, std::uint8_t type, cons
 void BF_SoundManager::OnLoadLoopFX() {
   OnLoopFXAllStop();
   for (int slot = 0; slot < kLoopSlots; ++slot)
-    m_LoopSound[static_cast<std::size_t>(slot)] = {LoopTemplateId(slot), {}};
+    m_LoopSound[static_cast<std::size_t>(slot)] = OnCreateFXSound(LoopTemplateId(slot), nullptr);
 }
 
 const BF_SoundManager::SoundTemplate* BF_SoundManager::GetSoundTemplate(std::uint16_t id) {
@@ -87,13 +87,11 @@ const BF_SoundManager::SoundTemplate* BF_SoundManager::GetSoundTemplate(std::uin
 
 float BF_SoundManager::PlayerVolume() { return _playerVm ? _playerVm->GetVolume() / 100.0f : 1.0f; }
 
-void BF_SoundManager::OnFXSoundPlay(std::uint16_t id, eng::GameObject* /*object*/, float /*volume*/) {
-  const SoundTemplate* sound = GetSoundTemplate(id);
-  if (!m_flagEffect || !sound) return;
-  eng::PlayOptions options;
-  options.volume = PlayerVolume();
-  options.loop = sound->type != 2;
-  Mixer().Play(sound->name, options);
+void BF_SoundManager::OnFXSoundPlay(std::uint16_t id, eng::GameObject* object, float /*volume*/) {
+  if (!m_flagEffect) return;
+  std::optional<FXSound> sound = OnCreateFXSound(id, object);
+  if (!sound) return;
+  sound->Play(PlayerVolume());
   eng::Log::Info(eng::LogCategory::Misc, "Sound Play");
 }
 
@@ -101,22 +99,21 @@ void BF_SoundManager::OnFXSoundStop(std::uint16_t id, eng::GameObject* /*object*
   if (const SoundTemplate* sound = GetSoundTemplate(id)) Mixer().Stop(sound->name);
 }
 
+std::optional<FXSound> BF_SoundManager::OnCreateFXSound(std::uint16_t id, eng::GameObject* object) {
+  const SoundTemplate* sound = GetSoundTemplate(id);
+  if (!sound) return std::nullopt;
+  return FXSound(sound->name, sound->type != 2, object);
+}
+
 void BF_SoundManager::OnLoopFXPlay(int slot) {
   if (!m_flagEffect) return;
-  LoopSound& loop = m_LoopSound.at(static_cast<std::size_t>(slot));
-  const SoundTemplate* sound = GetSoundTemplate(loop.templateId);
-  if (!sound) return;
-  Mixer().Stop(loop.handle);  // one running sound per slot, so a stop always ends it
-  eng::PlayOptions options;
-  options.volume = PlayerVolume();
-  options.loop = true;
-  loop.handle = Mixer().Play(sound->name, options);
+  std::optional<FXSound>& loop = m_LoopSound.at(static_cast<std::size_t>(slot));
+  if (loop) loop->Play(PlayerVolume());  // one running sound per slot, so a stop always ends it
 }
 
 void BF_SoundManager::OnLoopFXStop(int slot) {
-  LoopSound& loop = m_LoopSound.at(static_cast<std::size_t>(slot));
-  Mixer().Stop(loop.handle);
-  loop.handle = {};
+  std::optional<FXSound>& loop = m_LoopSound.at(static_cast<std::size_t>(slot));
+  if (loop) loop->Stop();
 }
 
 void BF_SoundManager::OnLoopFXAllStop() {
@@ -129,10 +126,14 @@ void BF_SoundManager::OnLoopFXAllPlay() { ToggleLoopMute(); }
 
 void BF_SoundManager::ToggleLoopMute() {
   m_flagLoopMute = !m_flagLoopMute;
-  for (const LoopSound& loop : m_LoopSound) {
-    const SoundTemplate* sound = GetSoundTemplate(loop.templateId);
-    if (sound && Mixer().IsPlaying(loop.handle)) Mixer().MuteGroup(sound->name, m_flagLoopMute);
+  for (const std::optional<FXSound>& loop : m_LoopSound) {
+    if (loop && loop->IsPlaying()) Mixer().MuteGroup(loop->Name(), m_flagLoopMute);
   }
+}
+
+void BF_SoundManager::LoadBGM(InGameMusic& inGame) {
+  inGame.m_pBGMClip = {"Sound/BGM/BGM_Fighting", "Sound/BGM/BGM_Award", "Sound/BGM/BGM_Fighting_Boss"};
+  if (m_flagBGM) inGame.m_pBGM = {inGame.m_pBGMClip.front(), true};
 }
 
 void BF_SoundManager::OnSaveLocalSoundOption() {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/audio/SoundHandle.h"
+#include "frame/sound/FXSound.h"
+#include "frame/sound/InGameMusic.h"
 #include "frame/util/ComponentSingleton.h"
 
 class PlayerViewModel;
@@ -36,12 +38,17 @@ class BF_SoundManager : public ComponentSingleton<BF_SoundManager> {
   // Only with the effect flag on and a known template; `volume` is not used, the player's setting is.
   static void OnFXSoundPlay(std::uint16_t id, eng::GameObject* object, float volume);
   static void OnFXSoundStop(std::uint16_t id, eng::GameObject* object);
+  // A sound of the template on `object`, not yet playing; none for an unknown template.
+  static std::optional<FXSound> OnCreateFXSound(std::uint16_t id, eng::GameObject* object);
   static void OnLoopFXPlay(int slot);
   static void OnLoopFXStop(int slot);
   static void OnLoopFXAllStop();
   // Both toggle the mute of every playing loop sound, so the second call undoes the first.
   static void OnLoopFXAllMute();
   static void OnLoopFXAllPlay();
+  // Gives the in-game page its three fight music clips and, with the music flag on, puts the
+  // first in its music source, looping.
+  static void LoadBGM(InGameMusic& inGame);
   // Stores the music and effect flags as "Y"/"N" in the player's store.
   static void OnSaveLocalSoundOption();
 
@@ -53,11 +60,6 @@ class BF_SoundManager : public ComponentSingleton<BF_SoundManager> {
   static inline bool m_flagEffect = true;
 
  private:
-  struct LoopSound {
-    std::uint16_t templateId;
-    eng::SoundHandle handle;
-  };
-
   static void RegisterTemplate(std::uint16_t id, std::uint8_t type, const std::string& name);
   static float PlayerVolume();
   static void ToggleLoopMute();
@@ -65,7 +67,7 @@ class BF_SoundManager : public ComponentSingleton<BF_SoundManager> {
   static constexpr std::array<std::uint16_t, kLoopSlots> kLoopTemplateIds = {7, 10, 18, 21, 22, 27, 160};
 
   static inline std::map<std::uint16_t, SoundTemplate> m_mapTemplate;
-  static inline std::array<LoopSound, kLoopSlots> m_LoopSound{};
+  static inline std::array<std::optional<FXSound>, kLoopSlots> m_LoopSound{};
   static inline bool m_flagLoad = false;
   static inline bool m_flagLoopMute = false;
   static inline std::shared_ptr<PlayerViewModel> _playerVm;

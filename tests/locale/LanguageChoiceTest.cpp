@@ -10,6 +10,8 @@
 #include "frame/localization/DeviceLocale.h"
 #include "frame/localization/LanguageImage.h"
 #include "frame/localization/LanguageText.h"
+#include "engine/services/Log.h"
+#include "platform/DeviceLocale.h"
 
 namespace {
 
@@ -83,14 +85,25 @@ TEST_F(LanguageFixture, ConsentLabelsIgnoreTheGameLanguage) {
   EXPECT_EQ(label->text, "Privacy Policy");
 }
 
+TEST_F(LanguageFixture, ThePlatformDeviceLocaleAnswersTheNetworkCountryAndLogsIt) {
+  locale->simCountry = "kr";
+  for (const char* network : {"es", ""}) {
+    SCOPED_TRACE(network);
+    telephony->networkCountry = network;
+    eng::Log::ScopedCapture log;
+    EXPECT_EQ(::DeviceLocale::GetCountry(), network);
+    EXPECT_TRUE(log.Contains(eng::Log::Level::Info, {std::string("Country Code : ") + network}));
+  }
+}
+
 TEST_F(LanguageFixture, DeviceLocaleAnswersTheSimCountryAndDeepAsksTheDevice) {
   locale->simCountry = "kr";
   locale->deviceCountry = "US";
-  EXPECT_EQ(DeviceLocale::GetCountry(), "kr");
-  EXPECT_EQ(DeviceLocale::GetCountryCode(true), "kr");
+  EXPECT_EQ(BaseFrame::DeviceLocale::GetCountry(), "kr");
+  EXPECT_EQ(BaseFrame::DeviceLocale::GetCountryCode(true), "kr");
   locale->simCountry = "";
-  EXPECT_EQ(DeviceLocale::GetCountry(), "");
-  EXPECT_EQ(DeviceLocale::GetCountryCode(true), "US");
+  EXPECT_EQ(BaseFrame::DeviceLocale::GetCountry(), "");
+  EXPECT_EQ(BaseFrame::DeviceLocale::GetCountryCode(true), "US");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/tables/BF_Table.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "frame/app/BF_App.h"
 #include "frame/sound/BF_SoundManager.h"
@@ -86,6 +88,41 @@ TEST_F(BF_SoundManagerTest, StoppingAnEffectEndsIt) {
   BF_SoundManager::OnFXSoundPlay(7, nullptr, 1.0f);  // a looping one
   BF_SoundManager::OnFXSoundStop(7, nullptr);
   EXPECT_EQ(Actions(), (std::vector<std::string>{"play FX_Sea_Ripple", "stop FX_Sea_Ripple"}));
+}
+
+TEST_F(BF_SoundManagerTest, ACreatedSoundBelongsToItsObjectAndPlaysOnlyWhenAsked) {
+  eng::GameObject* owner = eng::GameObject::Create("Boat");
+  std::optional<BaseFrame::FXSound> effect = BF_SoundManager::OnCreateFXSound(4, owner);
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->Name(), "FX_UI_Button");
+  EXPECT_EQ(effect->Owner(), owner);
+  EXPECT_TRUE(backend_->Calls().empty());
+  std::optional<BaseFrame::FXSound> loop = BF_SoundManager::OnCreateFXSound(7, owner);
+  loop->Play(0.5f);
+  Mixer().Update(60);
+  EXPECT_TRUE(loop->IsPlaying());  // a looping effect runs until it is stopped
+  loop->Stop();
+  EXPECT_FALSE(loop->IsPlaying());
+  EXPECT_EQ(Actions(), (std::vector<std::string>{"play FX_Sea_Ripple", "stop FX_Sea_Ripple"}));
+  EXPECT_FALSE(BF_SoundManager::OnCreateFXSound(47, owner));
+}
+
+TEST_F(BF_SoundManagerTest, TheInGamePageGetsThreeFightClipsAndLoopsTheFirstWhileMusicIsOn) {
+  const std::vector<std::string> clips = {"Sound/BGM/BGM_Fighting", "Sound/BGM/BGM_Award", "Sound/BGM/BGM_Fighting_Boss"};
+  BaseFrame::InGameMusic page;
+  BF_SoundManager::LoadBGM(page);
+  EXPECT_EQ(page.m_pBGMClip, clips);
+  EXPECT_EQ(page.m_pBGM.clip, "Sound/BGM/BGM_Fighting");
+  EXPECT_TRUE(page.m_pBGM.loop);
+
+  BaseFrame::InGameMusic silent;
+  BF_SoundManager::m_flagBGM = false;
+  BF_SoundManager::LoadBGM(silent);
+  BF_SoundManager::m_flagBGM = true;
+  EXPECT_EQ(silent.m_pBGMClip, clips);
+  EXPECT_TRUE(silent.m_pBGM.clip.empty());
+  EXPECT_FALSE(silent.m_pBGM.loop);
+  EXPECT_TRUE(backend_->Calls().empty());  // it fills, it does not play
 }
 
 TEST_F(BF_SoundManagerTest, LoopSlotsHoldOneRunningSoundEachAndMuteTogglesBackAndForth) {
