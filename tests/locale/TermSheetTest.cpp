@@ -16,12 +16,16 @@ using eng::Log;
 
 const eng::TermTable& Shipped() { return BaseFrame::LocalizationPackage::Get().table(); }
 
-std::multiset<std::string> Placeholders(const std::string& text) {
-  static const std::regex placeholder(R"(\{\d+\})");
+std::multiset<std::string> MatchesOf(const std::string& text, const std::regex& pattern) {
   std::multiset<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
     found.insert(it->str());
   return found;
+}
+
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex placeholder(R"(\{\d+\})");
+  return MatchesOf(text, placeholder);
 }
 
 std::size_t CountOf(const std::string& text, std::string_view piece) {
@@ -32,10 +36,8 @@ std::size_t CountOf(const std::string& text, std::string_view piece) {
 
 std::set<std::string> NumbersIn(const std::string& text) {
   static const std::regex number(R"(\d+)");
-  std::set<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-    found.insert(it->str());
-  return found;
+  const std::multiset<std::string> found = MatchesOf(text, number);
+  return {found.begin(), found.end()};
 }
 
 class TermSheetTest : public LocalizationFixture {};
