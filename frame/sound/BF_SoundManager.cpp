@@ -108,7 +108,7 @@ std::optional<FXSound> BF_SoundManager::OnCreateFXSound(std::uint16_t id, eng::G
 void BF_SoundManager::OnLoopFXPlay(int slot) {
   if (!m_flagEffect) return;
   std::optional<FXSound>& loop = m_LoopSound.at(static_cast<std::size_t>(slot));
-  if (loop) loop->Play(PlayerVolume());  // one running sound per slot, so a stop always ends it
+  if (loop) loop->Play(PlayerVolume());  // a new play ends the slot's running one, so one stop always ends it
 }
 
 void BF_SoundManager::OnLoopFXStop(int slot) {
