@@ -1,17 +1,20 @@
 // Cost of the encrypted stores against the floors under them: one encrypted write
 // beside the bare work it cannot avoid (AES-256-CBC, two MD5, one committed upsert on
-// a bare SQLite connection, WAL with synchronous=NORMAL), one encrypted read, and a
-// full save of every persisted player entry beside the same number of raw commits and
-// of raw upserts in one transaction.
+// a bare SQLite connection, WAL with synchronous=NORMAL), one encrypted read, a full
+// save of every persisted player entry beside the same number of raw commits and of
+// raw upserts in one transaction, reading a long stored array, and opening a store of
+// every entry with its full integrity check beside the quick check alone.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/persist/PersistedEntries.h"
+#include "data/prefs/BF_PlayerPrefs.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "data/tables/BF_Table.h"
 #include "engine/crypto/Aes256Cbc.h"
@@ -191,6 +194,46 @@ void SameNumberOfBareUpsertsInOneCommit(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(entries);
 }
 BENCHMARK(SameNumberOfBareUpsertsInOneCommit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void ReadLongArray(benchmark::State& state) {
+  ScratchStore store;
+  BF_PlayerPrefs::SetIntArray("scores", std::vector<int>(static_cast<std::size_t>(state.range(0)), 7));
+  for (auto _ : state) benchmark::DoNotOptimize(BF_PlayerPrefs::GetIntArray("scores"));
+}
+BENCHMARK(ReadLongArray)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A store holding every persisted entry of a new player, closed.
+class FullStoreFile {
+ public:
+  FullStoreFile() {
+    eng::PlayerPrefs::Open(path());
+    PersistedEntries::SaveAll(ShippedBundle());
+    eng::PlayerPrefs::Close();
+  }
+  fs::path path() const { return folder_.path() / "prefs.db"; }
+
+ private:
+  ScratchFolder folder_;
+};
+
+void OpenFullStore(benchmark::State& state) {
+  FullStoreFile file;
+  for (auto _ : state) {
+    eng::PlayerPrefs::Open(file.path());
+    eng::PlayerPrefs::Close();
+  }
+}
+BENCHMARK(OpenFullStore)->Unit(benchmark::kMicrosecond);
+
+void CheckFullStore(benchmark::State& state, const char* check) {
+  FullStoreFile file;
+  sqlite3* connection = nullptr;
+  sqlite3_open(file.path().c_str(), &connection);
+  for (auto _ : state) sqlite3_exec(connection, check, nullptr, nullptr, nullptr);
+  sqlite3_close(connection);
+}
+BENCHMARK_CAPTURE(CheckFullStore, IntegrityCheck, "PRAGMA integrity_check")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CheckFullStore, QuickCheck, "PRAGMA quick_check")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

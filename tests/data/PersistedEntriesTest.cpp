@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <sstream>
@@ -8,12 +9,14 @@
 #include "TableFixture.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/persist/PersistedEntries.h"
+#include "data/prefs/PrefsScheme.h"
 #include "data/prefs/PrefsTextForm.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "platform/UnbiasedTime.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -353,6 +356,38 @@ TEST_F(PersistedEntriesTest, WritingEveryEntryAndLoadingItBackRestoresTheBundle)
   EXPECT_EQ(SecurityPlayerPrefs::UserName, "Mina");
   EXPECT_EQ(eng::PlayerPrefs::GetString("UserID", ""), "player-1");
   EXPECT_EQ(SecurityPlayerPrefs::GetInt("Vibration", -1), 1);  // 1 means vibration off
+}
+
+// Makes every later write of one entry fail, as a full disk or a kill would part-way.
+void RefuseWritesOf(const std::filesystem::path& file, const std::string& entryName) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql = "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = '" + entryName +
+                          "' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST_F(PersistedEntriesTest, WritingEveryEntryIsAllOrNothing) {
+  test::TempDir temp("tarnwick-save-all");
+  ASSERT_TRUE(eng::PlayerPrefs::Open(temp / "prefs.db"));
+  PlayerBundleV1 saved = NewBundle();
+  saved.PlayerGroup.m_coin = 100;
+  saved.QuestGroup.m_QuestID = 1;
+  ASSERT_TRUE(PersistedEntries::SaveAll(saved));
+
+  // The quest entry comes near the end of the table, long after the coins.
+  RefuseWritesOf(temp / "prefs.db", PrefsScheme::EntryName(SecurityPlayerPrefs::UserID, "Quest"));
+  PlayerBundleV1 changed = saved;
+  changed.PlayerGroup.m_coin = 200;
+  changed.QuestGroup.m_QuestID = 2;
+  EXPECT_FALSE(PersistedEntries::SaveAll(changed));
+  EXPECT_TRUE(quiet.Contains(eng::Log::Level::Error, {"none of them was stored"}));
+
+  PlayerBundleV1 loaded = NewBundle();
+  PersistedEntries::LoadAll(loaded);
+  EXPECT_EQ(loaded.PlayerGroup.m_coin, 100);
+  EXPECT_EQ(loaded.QuestGroup.m_QuestID, 1);
 }
 
 TEST_F(PersistedEntriesTest, MissingEntriesGiveTheirDefaults) {
