@@ -187,14 +187,14 @@ std::optional<PrefsDatabase::Failure> PrefsDatabase::Inspect(Layout& layout) {
     layout = Layout::Empty;
     return std::nullopt;
   }
-  if (schema != kOurSchema || columns != kOurColumns) {
-    return Failure{SQLITE_OK, OpenStatus::Foreign,
-                   "it is not a preference store (it holds " + schema + ")"};
-  }
   const long long schemaVersion = std::stoll(version);
   if (marked && schemaVersion > kSchemaVersion) {
     return Failure{SQLITE_OK, OpenStatus::Foreign,
                    "it was written by a newer build (schema version " + version + ")"};
+  }
+  if (schema != kOurSchema || columns != kOurColumns) {
+    return Failure{SQLITE_OK, OpenStatus::Foreign,
+                   "it is not a preference store (it holds " + schema + ")"};
   }
   layout = marked && schemaVersion == kSchemaVersion ? Layout::Marked : Layout::Unmarked;
   return std::nullopt;
