@@ -46,7 +46,6 @@ constexpr const char* kRollbackSql = "ROLLBACK";
 // The integrity check's first findings are enough to say what is wrong.
 constexpr int kFindingsShown = 3;
 
-
 // Statements are reused: each use leaves them reset and unbound.
 class StatementUse {
  public:

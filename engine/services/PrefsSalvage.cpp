@@ -50,15 +50,16 @@ std::optional<std::int64_t> ReadUntilFailure(sqlite3_stmt* rows, std::int64_t fr
   std::int64_t next = from;
   int code;
   while ((code = sqlite3_step(rows)) == SQLITE_ROW) {
-    next = sqlite3_column_int64(rows, 0) + 1;
+    const std::int64_t rowid = sqlite3_column_int64(rows, 0);
+    next = rowid == std::numeric_limits<std::int64_t>::max() ? rowid : rowid + 1;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
     std::string key = text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(rows, 1))) : "";
-    if (!seenKeys.insert(key).second && !IsEntry(rows)) continue;  // an unusable copy, counted already
-    if (!IsEntry(rows)) {
+    const bool firstCopy = seenKeys.insert(key).second;
+    if (IsEntry(rows)) {
+      result.entries.push_back({std::move(key), PrefsDatabase::ValueOf(rows, 2)});
+    } else if (firstCopy) {
       ++result.lost;
-      continue;
     }
-    result.entries.push_back({std::move(key), PrefsDatabase::ValueOf(rows, 2)});
   }
   sqlite3_reset(rows);
   if (code == SQLITE_DONE) return std::nullopt;
@@ -109,10 +110,12 @@ void ReadRows(sqlite3* connection, PrefsSalvage::Result& result,
     result.unreadableParts = true;
     return;
   }
-  std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min();
-  while (from) {
-    const std::optional<std::int64_t> failedAt = ReadUntilFailure(rows.get(), *from, result, seenKeys);
-    from = failedAt ? NextReadable(rows.get(), *failedAt) : std::nullopt;
+  std::int64_t from = std::numeric_limits<std::int64_t>::min();
+  for (;;) {
+    const std::optional<std::int64_t> failedAt = ReadUntilFailure(rows.get(), from, result, seenKeys);
+    const std::optional<std::int64_t> next = failedAt ? NextReadable(rows.get(), *failedAt) : std::nullopt;
+    if (!next || *next <= from) return;
+    from = *next;
   }
 }
 

@@ -456,7 +456,8 @@ TEST_F(PersistedEntriesTest, KilledFullSaveLeavesNoMixOfOldAndNewEntries) {
   ASSERT_TRUE(eng::PlayerPrefs::Open(file));
   PlayerBundleV1 loaded = NewBundle();
   PersistedEntries::LoadAll(loaded);
-  const std::vector<int> found = {loaded.PlayerGroup.m_level, loaded.PlayerGroup.m_coin, loaded.QuestGroup.m_QuestID};
+  const std::vector<int> found = {loaded.PlayerGroup.m_level, loaded.PlayerGroup.m_coin,
+                                  loaded.QuestGroup.m_QuestID};
   EXPECT_TRUE(found == (std::vector<int>{3, 100, 1}) || found == (std::vector<int>{4, 200, 2}))
       << testing::PrintToString(found);
 }

@@ -377,7 +377,9 @@ TEST_F(PlayerPrefsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
 // Rows 'key1'..'key<count>' with 100-character texts, written by the store itself.
 void WriteRows(const fs::path& file, int count) {
   ASSERT_TRUE(PlayerPrefs::Open(file));
-  for (int i = 1; i <= count; ++i) ASSERT_TRUE(PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'x')));
+  for (int i = 1; i <= count; ++i) {
+    ASSERT_TRUE(PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'x')));
+  }
   PlayerPrefs::Close();
 }
 
@@ -390,8 +392,10 @@ void DropIndexRowsAfter(const fs::path& file, int kept) {
                 "key, kind, ival, fval, sval FROM prefs WHERE rowid <= " +
                 std::to_string(kept))
                    .c_str());
-  const std::string ours = QueryText(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
-  const std::string copy = QueryText(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_spare_1'");
+  const std::string ours =
+      QueryText(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+  const std::string copy =
+      QueryText(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_spare_1'");
   RunSql(file, ("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = " + copy +
                 " WHERE name = 'sqlite_autoindex_prefs_1'; UPDATE sqlite_master SET rootpage = " + ours +
                 " WHERE name = 'sqlite_autoindex_spare_1';")
@@ -409,7 +413,9 @@ TEST_F(PlayerPrefsTest, IndexDamageIsFoundAtOpenAndEveryRowIsKept) {
 
   Log::ScopedCapture capture;
   ASSERT_TRUE(PlayerPrefs::Open(file_));
-  for (int i = 1; i <= 40; ++i) EXPECT_EQ(PlayerPrefs::GetString("key" + std::to_string(i)), std::string(100, 'x')) << i;
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_EQ(PlayerPrefs::GetString("key" + std::to_string(i)), std::string(100, 'x')) << i;
+  }
   const std::vector<fs::path> aside = AsideFiles();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ReadFile(aside[0]) == damaged);
