@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -102,6 +105,21 @@ int QueryText(sqlite3* connection, const char* sql, std::string& text) {
   return code;
 }
 
+// A URI that opens the file without locks, a -shm file or any write.
+std::string UnchangingFileUri(const std::string& fileName) {
+  std::string uri = "file:";
+  for (const unsigned char c : fileName) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 void SetCheckpointOnClose(sqlite3* connection, bool enabled) {
   int ignored = 0;
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, &ignored);
@@ -149,6 +167,11 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& fileName) {
   // Closing normally would checkpoint and delete its -wal file, which may hold
   // the newest data.
   SetCheckpointOnClose(connection, false);
+  if (!inMemory) {
+    if (std::optional<std::string> foreign = ForeignAtFirstSight(fileName)) {
+      return {nullptr, OpenStatus::Foreign, *foreign};
+    }
+  }
   Layout layout = Layout::Empty;
   std::optional<Failure> failure = database->Inspect(layout);
   if (!failure && layout != Layout::Empty) failure = database->CheckSound();
@@ -164,6 +187,27 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& fileName) {
   }
   SetCheckpointOnClose(connection, true);
   return {std::move(database), OpenStatus::Ok, ""};
+}
+
+// Reading a WAL-mode file the normal way leaves -wal and -shm files beside it, so
+// another program's file is first told on a connection that writes nothing. That
+// sees the whole database only while no log or journal lies beside the file; its
+// verdict is only trusted to refuse.
+std::optional<std::string> PrefsDatabase::ForeignAtFirstSight(const std::string& fileName) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (!fs::is_regular_file(fileName, ignored) || fs::exists(fileName + "-wal", ignored) ||
+      fs::exists(fileName + "-journal", ignored)) {
+    return std::nullopt;
+  }
+  sqlite3* connection = nullptr;
+  sqlite3_open_v2(UnchangingFileUri(fileName).c_str(), &connection,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  PrefsDatabase probe(connection);
+  Layout layout = Layout::Empty;
+  const std::optional<Failure> failure = probe.Inspect(layout);
+  if (failure && failure->status == OpenStatus::Foreign) return failure->message;
+  return std::nullopt;
 }
 
 // Ours is a file marked with our application id, or (from builds before the

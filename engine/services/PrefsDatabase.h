@@ -82,6 +82,7 @@ class PrefsDatabase {
   };
 
   explicit PrefsDatabase(sqlite3* connection);
+  static std::optional<std::string> ForeignAtFirstSight(const std::string& fileName);
   std::optional<Failure> Inspect(Layout& layout);
   std::optional<Failure> CheckSound();
   std::optional<Failure> UseWriteAheadLog(const std::string& fileName, bool inMemory);

@@ -486,6 +486,8 @@ TEST_F(PlayerPrefsTest, DatabaseOfAnotherProgramIsRefusedAndLeftUntouched) {
   const std::pair<const char*, const char*> foreign[] = {
       {"another application id", "PRAGMA application_id = 42; CREATE TABLE notes(a); INSERT INTO notes VALUES(1);"},
       {"another id, empty", "PRAGMA application_id = 42; PRAGMA user_version = 1;"},
+      {"another program's, in WAL mode",
+       "PRAGMA journal_mode = WAL; PRAGMA application_id = 42; CREATE TABLE notes(a); INSERT INTO notes VALUES(1);"},
       {"tables of its own", "CREATE TABLE notes(a); INSERT INTO notes VALUES(1);"},
       {"a table named like ours",
        "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"},
