@@ -32,6 +32,13 @@ int main(int argc, char** argv) {
     std::cerr << "tarnwick: " << e.what() << "\n";
     return 1;
   }
+  // The player's progress lives in the store: a store that cannot be opened is
+  // never replaced by a fresh one to play on.
+  if (!eng::PlayerPrefs::OpenDefault()) {
+    std::cerr << "tarnwick: the preference store in " << eng::DataDirectory::Path().string()
+              << " cannot be opened (the reason is logged above); it was left as it is\n";
+    return 1;
+  }
   if (!cl->lang.empty()) {
     auto language = LanguageFromOption(cl->lang);
     if (!language) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/prefs/SecurityPlayerPrefs.h"
+#include "engine/services/PlayerPrefs.h"
 
 namespace {
 
@@ -479,8 +480,10 @@ const PersistedEntry& PersistedEntries::Get(ePlayerEntry entry) {
   return All().at(static_cast<std::size_t>(entry));
 }
 
-void PersistedEntries::SaveAll(const PlayerBundleV1& bundle) {
-  for (const PersistedEntry& entry : All()) entry.SaveAll(bundle);
+bool PersistedEntries::SaveAll(const PlayerBundleV1& bundle) {
+  return eng::PlayerPrefs::WriteTogether([&bundle] {
+    for (const PersistedEntry& entry : All()) entry.SaveAll(bundle);
+  });
 }
 
 void PersistedEntries::LoadAll(PlayerBundleV1& bundle) {

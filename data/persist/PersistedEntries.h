@@ -19,7 +19,8 @@ class PersistedEntries {
   static void Load(ePlayerEntry entry, PlayerBundleV1& bundle, std::size_t index = 0) {
     Get(entry).Load(bundle, index);
   }
-  // Writes every persisted entry of the bundle once (a newly adopted account starts so).
-  static void SaveAll(const PlayerBundleV1& bundle);
+  // Writes every persisted entry of the bundle once (a newly adopted account starts so),
+  // all in one transaction: false, and every entry as it was, when any write failed.
+  static bool SaveAll(const PlayerBundleV1& bundle);
   static void LoadAll(PlayerBundleV1& bundle);
 };

@@ -218,11 +218,10 @@ class FrameworkPrefs : public TypedPrefs<Store> {
     }
   }
 
-  // The length entry is read again before each element, as the stores always have.
+  // The length entry is read (and decrypted) once for the whole array.
   template <class T, class Read>
   static std::vector<T> ReadArray(std::string_view key, std::string_view typeWord, Read read) {
-    const std::string lengthKey = ArrayLengthKey(typeWord, key);
-    const int length = GetInt(lengthKey);
+    const int length = GetInt(ArrayLengthKey(typeWord, key));
     if (length < 0 || length > kMaxArrayLength) {
       eng::Log::Warning(eng::LogCategory::System, "Stored array '" + std::string(key) + "' has the impossible length " +
                                                       std::to_string(length) + "; reading it as empty");
@@ -230,7 +229,7 @@ class FrameworkPrefs : public TypedPrefs<Store> {
     }
     std::vector<T> values;
     values.reserve(static_cast<std::size_t>(length));
-    for (int index = 0; index < GetInt(lengthKey) && index < kMaxArrayLength; ++index) {
+    for (int index = 0; index < length; ++index) {
       values.push_back(read(ArrayElementKey(typeWord, key, index)));
     }
     return values;

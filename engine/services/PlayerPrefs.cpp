@@ -7,14 +7,19 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/PrefsDatabase.h"
+#include "engine/services/PrefsSalvage.h"
 
 namespace eng {
 
@@ -31,6 +36,8 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 struct PrefsState {
   std::unique_ptr<PrefsDatabase> database;
   bool openAttempted = false;  // a failed open is not retried on every call
+  int groupDepth = 0;          // WriteTogether calls under way; the outermost one commits
+  bool groupFailed = false;    // a write of the group failed: the group rolls back
 };
 
 PrefsState& State() {
@@ -97,7 +104,52 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& error) {
   return aside;
 }
 
-// Moves the damaged file aside and opens a fresh store in its place.
+// Reads what remains of the damaged store from a copy, so the file kept aside
+// stays exactly as it was found.
+PrefsSalvage::Result Salvage(const fs::path& aside) {
+  const fs::path copy = WithSuffix(aside, ".salvage");
+  std::error_code error;
+  fs::copy_file(aside, copy, error);
+  for (const char* suffix : kCompanionSuffixes) {
+    const fs::path companion = WithSuffix(aside, suffix);
+    std::error_code ignored;
+    if (!error && fs::exists(fs::symlink_status(companion, ignored))) {
+      fs::copy_file(companion, WithSuffix(copy, suffix), error);
+    }
+  }
+  PrefsSalvage::Result result;
+  if (error) {
+    result.unreadableParts = true;
+  } else {
+    result = PrefsSalvage::Read(copy.string());
+  }
+  fs::remove(copy, error);
+  for (const char* suffix : kCompanionSuffixes) fs::remove(WithSuffix(copy, suffix), error);
+  return result;
+}
+
+// Writes the salvaged entries in one transaction: all of them, or none.
+bool Restore(PrefsDatabase& database, const std::vector<PrefsSalvage::Entry>& entries) {
+  if (!database.Begin()) return false;
+  for (const PrefsSalvage::Entry& entry : entries) {
+    if (!database.Write(entry.key, entry.value)) {
+      database.Rollback();
+      return false;
+    }
+  }
+  if (database.Commit()) return true;
+  database.Rollback();
+  return false;
+}
+
+std::size_t DistinctKeys(const std::vector<PrefsSalvage::Entry>& entries) {
+  std::unordered_set<std::string_view> keys;
+  for (const PrefsSalvage::Entry& entry : entries) keys.insert(entry.key);
+  return keys.size();
+}
+
+// Moves the damaged file aside, opens a fresh store in its place and puts into it
+// every entry that could still be read.
 PrefsDatabase::OpenResult ReplaceDamaged(const fs::path& path, const std::string& damage) {
   std::string moveError;
   const std::optional<fs::path> aside = MoveAside(path, moveError);
@@ -105,10 +157,22 @@ PrefsDatabase::OpenResult ReplaceDamaged(const fs::path& path, const std::string
     return {nullptr, PrefsDatabase::OpenStatus::Failed,
             "it is damaged (" + damage + ") and could not be moved aside: " + moveError};
   }
-  Log::Error(LogCategory::System, "PlayerPrefs: " + path.string() + " is damaged (" + damage +
-                                      "); moved it to " + aside->string() +
-                                      " and starting a fresh store");
-  return PrefsDatabase::Open(path.string());
+  const PrefsSalvage::Result salvaged = Salvage(*aside);
+  PrefsDatabase::OpenResult fresh = PrefsDatabase::Open(path.string());
+  if (!fresh.database) {
+    fresh.message = "it is damaged (" + damage + "), was moved to " + aside->string() +
+                    " and no fresh store could be started: " + fresh.message;
+    return fresh;
+  }
+  const std::size_t found = DistinctKeys(salvaged.entries);
+  const std::size_t kept = Restore(*fresh.database, salvaged.entries) ? found : 0;
+  const std::size_t lost = salvaged.lost + (found - kept);
+  Log::Error(LogCategory::System,
+             "PlayerPrefs: " + path.string() + " is damaged (" + damage + "); moved it to " +
+                 aside->string() + " and started a fresh store with the " + std::to_string(kept) +
+                 " entries that could be read; lost " + std::to_string(lost) + " entries" +
+                 (salvaged.unreadableParts ? " and whatever its unreadable pages held" : ""));
+  return fresh;
 }
 
 bool OpenFile(const fs::path& requested) {
@@ -128,23 +192,30 @@ bool OpenFile(const fs::path& requested) {
     result = ReplaceDamaged(path, result.message);
   }
   if (!result.database) {
+    const char* kept = result.status == PrefsDatabase::OpenStatus::Foreign
+                           ? "; it is left exactly as it is"
+                           : "";
     Log::Error(LogCategory::System,
-               "PlayerPrefs: cannot open " + path.string() + ": " + result.message);
+               "PlayerPrefs: cannot open " + path.string() + ": " + result.message + kept);
     return false;
   }
   state.database = std::move(result.database);
   return true;
 }
 
+bool OpenDefaultFile() {
+  try {
+    return OpenFile(DataDirectory::Path() / kDefaultFileName);
+  } catch (const std::exception& error) {
+    State().openAttempted = true;
+    Log::Error(LogCategory::System, std::string("PlayerPrefs: ") + error.what());
+    return false;
+  }
+}
+
 PrefsDatabase* Database() {
   PrefsState& state = State();
-  if (state.database || state.openAttempted) return state.database.get();
-  try {
-    OpenFile(DataDirectory::Path() / kDefaultFileName);
-  } catch (const std::exception& error) {
-    state.openAttempted = true;
-    Log::Error(LogCategory::System, std::string("PlayerPrefs: ") + error.what());
-  }
+  if (!state.database && !state.openAttempted) OpenDefaultFile();
   return state.database.get();
 }
 
@@ -158,10 +229,42 @@ PrefsDatabase* DatabaseFor(std::string_view write) {
   return database;
 }
 
+// A write's outcome, remembered by the group of writes it belongs to.
+bool Noted(bool stored) {
+  PrefsState& state = State();
+  if (!stored && state.groupDepth > 0) state.groupFailed = true;
+  return stored;
+}
+
 bool Store(std::string_view key, const PrefsDatabase::Value& value) {
   PrefsDatabase* database = DatabaseFor("store '" + std::string(key) + "'");
-  return database && database->Write(key, value);
+  return Noted(database && database->Write(key, value));
 }
+
+// Ends the outermost group however its writes end, even by an exception.
+class GroupScope {
+ public:
+  explicit GroupScope(PrefsDatabase& database) : database_(database) {
+    State().groupDepth = 1;
+    State().groupFailed = false;
+  }
+  ~GroupScope() {
+    State().groupDepth = 0;
+    // A store closed by the writes took its transaction with it.
+    if (!committed_ && State().database.get() == &database_) database_.Rollback();
+  }
+  GroupScope(const GroupScope&) = delete;
+  GroupScope& operator=(const GroupScope&) = delete;
+
+  bool Commit() {
+    committed_ = !State().groupFailed && database_.Commit();
+    return committed_;
+  }
+
+ private:
+  PrefsDatabase& database_;
+  bool committed_ = false;
+};
 
 std::optional<PrefsDatabase::Value> Fetch(std::string_view key, Kind kind) {
   PrefsDatabase* database = Database();
@@ -174,6 +277,8 @@ std::optional<PrefsDatabase::Value> Fetch(std::string_view key, Kind kind) {
 }  // namespace
 
 bool PlayerPrefs::Open(const std::filesystem::path& path) { return OpenFile(path); }
+
+bool PlayerPrefs::OpenDefault() { return OpenDefaultFile(); }
 
 bool PlayerPrefs::OpenInMemory() {
   PrefsState& state = State();
@@ -233,12 +338,29 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 
 bool PlayerPrefs::DeleteKey(std::string_view key) {
   PrefsDatabase* database = DatabaseFor("delete '" + std::string(key) + "'");
-  return database && database->Erase(key);
+  return Noted(database && database->Erase(key));
 }
 
 bool PlayerPrefs::DeleteAll() {
   PrefsDatabase* database = DatabaseFor("delete all keys");
-  return database && database->EraseAll();
+  return Noted(database && database->EraseAll());
+}
+
+bool PlayerPrefs::WriteTogether(const std::function<void()>& writes) {
+  PrefsState& state = State();
+  if (state.groupDepth > 0) {
+    ++state.groupDepth;
+    writes();
+    --state.groupDepth;
+    return !state.groupFailed;
+  }
+  PrefsDatabase* database = DatabaseFor("start a group of writes");
+  if (!database || !database->Begin()) return false;
+  GroupScope group(*database);
+  writes();
+  if (group.Commit()) return true;
+  Log::Error(LogCategory::System, "PlayerPrefs: a group of writes failed; none of them was stored");
+  return false;
 }
 
 void PlayerPrefs::Save() {}

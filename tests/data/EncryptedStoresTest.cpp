@@ -218,6 +218,15 @@ TEST_F(StoreTest, ImpossibleArrayLengthReadsAsEmpty) {
   EXPECT_TRUE(log.Contains(eng::Log::Level::Warning, {"broken", "-4"}));
 }
 
+TEST_F(StoreTest, ArrayLengthIsReadOnceForTheWholeArray) {
+  EncryptedPlayerPrefs::SetIntArray("scores", {1, 2, 3});
+  // A changed length entry says so each time it is read.
+  Overwrite("", "PlayerPrefsArray:Int:L:scores", "bm90IGEgY2lwaGVy");
+  eng::Log::ScopedCapture log;
+  EXPECT_TRUE(EncryptedPlayerPrefs::GetIntArray("scores").empty());
+  EXPECT_EQ(log.Count(eng::Log::Level::Warning), 1u);
+}
+
 TEST_F(StoreTest, DeleteKeyRemovesOnlyThatEntry) {
   SecurityPlayerPrefs::UserID = "U1";
   SecurityPlayerPrefs::SetInt("a", 1);

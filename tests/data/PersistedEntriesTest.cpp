@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -8,12 +12,14 @@
 #include "TableFixture.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/persist/PersistedEntries.h"
+#include "data/prefs/PrefsScheme.h"
 #include "data/prefs/PrefsTextForm.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "platform/UnbiasedTime.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -353,6 +359,107 @@ TEST_F(PersistedEntriesTest, WritingEveryEntryAndLoadingItBackRestoresTheBundle)
   EXPECT_EQ(SecurityPlayerPrefs::UserName, "Mina");
   EXPECT_EQ(eng::PlayerPrefs::GetString("UserID", ""), "player-1");
   EXPECT_EQ(SecurityPlayerPrefs::GetInt("Vibration", -1), 1);  // 1 means vibration off
+}
+
+// Makes every later write of one entry fail, as a full disk or a kill would part-way.
+void RefuseWritesOf(const std::filesystem::path& file, const std::string& entryName) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql = "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = '" + entryName +
+                          "' BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST_F(PersistedEntriesTest, WritingEveryEntryIsAllOrNothing) {
+  test::TempDir temp("tarnwick-save-all");
+  ASSERT_TRUE(eng::PlayerPrefs::Open(temp / "prefs.db"));
+  PlayerBundleV1 saved = NewBundle();
+  saved.PlayerGroup.m_coin = 100;
+  saved.QuestGroup.m_QuestID = 1;
+  ASSERT_TRUE(PersistedEntries::SaveAll(saved));
+
+  // The quest entry comes near the end of the table, long after the coins.
+  RefuseWritesOf(temp / "prefs.db", PrefsScheme::EntryName(SecurityPlayerPrefs::UserID, "Quest"));
+  PlayerBundleV1 changed = saved;
+  changed.PlayerGroup.m_coin = 200;
+  changed.QuestGroup.m_QuestID = 2;
+  EXPECT_FALSE(PersistedEntries::SaveAll(changed));
+  EXPECT_TRUE(quiet.Contains(eng::Log::Level::Error, {"none of them was stored"}));
+
+  PlayerBundleV1 loaded = NewBundle();
+  PersistedEntries::LoadAll(loaded);
+  EXPECT_EQ(loaded.PlayerGroup.m_coin, 100);
+  EXPECT_EQ(loaded.QuestGroup.m_QuestID, 1);
+}
+
+// Watches one stored entry from a connection of its own, as another process would.
+class EntryWatcher {
+ public:
+  EntryWatcher(const std::filesystem::path& file, const std::string& entryName) {
+    sqlite3_open(file.c_str(), &db_);
+    sqlite3_prepare_v2(db_, "SELECT sval FROM prefs WHERE key = ?1", -1, &read_, nullptr);
+    sqlite3_bind_text(read_, 1, entryName.c_str(), -1, SQLITE_TRANSIENT);
+  }
+  ~EntryWatcher() {
+    sqlite3_finalize(read_);
+    sqlite3_close(db_);
+  }
+  EntryWatcher(const EntryWatcher&) = delete;
+  EntryWatcher& operator=(const EntryWatcher&) = delete;
+
+  std::string Committed() {
+    std::string text;
+    if (sqlite3_step(read_) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(read_, 0));
+    sqlite3_reset(read_);
+    return text;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* read_ = nullptr;
+};
+
+TEST_F(PersistedEntriesTest, KilledFullSaveLeavesNoMixOfOldAndNewEntries) {
+  test::TempDir temp("tarnwick-save-kill");
+  const std::filesystem::path file = temp / "prefs.db";
+  ASSERT_TRUE(eng::PlayerPrefs::Open(file));
+  PlayerBundleV1 saved = NewBundle();
+  saved.PlayerGroup.m_level = 3;
+  saved.PlayerGroup.m_coin = 100;
+  saved.QuestGroup.m_QuestID = 1;
+  ASSERT_TRUE(PersistedEntries::SaveAll(saved));
+  eng::PlayerPrefs::Close();  // no connection crosses the fork
+  PlayerBundleV1 changed = saved;
+  changed.PlayerGroup.m_level = 4;
+  changed.PlayerGroup.m_coin = 200;
+  changed.QuestGroup.m_QuestID = 2;
+  // The level is the first entry a save writes: once another process sees it
+  // change, the save is under way (or, when saves are atomic, over).
+  EntryWatcher level(file, PrefsScheme::EntryName(SecurityPlayerPrefs::UserID, "Level"));
+  const std::string levelBefore = level.Committed();
+  ASSERT_FALSE(levelBefore.empty());
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!eng::PlayerPrefs::Open(file)) _exit(2);
+    for (;;) PersistedEntries::SaveAll(changed);
+  }
+  for (int look = 0; look < 1'000'000 && level.Committed() == levelBefore; ++look) {
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself";
+
+  ASSERT_TRUE(eng::PlayerPrefs::Open(file));
+  PlayerBundleV1 loaded = NewBundle();
+  PersistedEntries::LoadAll(loaded);
+  const std::vector<int> found = {loaded.PlayerGroup.m_level, loaded.PlayerGroup.m_coin,
+                                  loaded.QuestGroup.m_QuestID};
+  EXPECT_TRUE(found == (std::vector<int>{3, 100, 1}) || found == (std::vector<int>{4, 200, 2}))
+      << testing::PrintToString(found);
 }
 
 TEST_F(PersistedEntriesTest, MissingEntriesGiveTheirDefaults) {

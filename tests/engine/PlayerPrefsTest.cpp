@@ -15,6 +15,8 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,33 @@ void RunSql(const fs::path& file, const char* sql) {
   EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
   sqlite3_free(error);
   sqlite3_close(db);
+}
+
+// The first column of the first row of a query on its own connection.
+std::string QueryText(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  std::string text;
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      const unsigned char* value = sqlite3_column_text(statement, 0);
+      text = value ? reinterpret_cast<const char*>(value) : "";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return text;
+}
+
+// Every name in a folder with its bytes (a folder's bytes are empty), but the log's.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "tarnwick.log") contents[name] = entry.is_directory() ? "" : ReadFile(entry.path());
+  }
+  return contents;
 }
 
 class PlayerPrefsTest : public testing::Test {
@@ -296,10 +325,6 @@ const DamagedFile kDamagedFiles[] = {
      }},
     {"a few bytes", [](const fs::path& file) { WriteFile(file, "oops"); }},
     {"damaged page", MakeDamagedPage},
-    {"foreign table",
-     [](const fs::path& file) {
-       RunSql(file, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);");
-     }},
 };
 
 TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
@@ -320,9 +345,9 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     if (hadLog) {
       EXPECT_TRUE(ReadFile(aside[0].string() + "-wal") == originalLog);
     }
-    EXPECT_TRUE(capture.Contains(Level::Error, {file_.string(), aside[0].string()}));
+    EXPECT_TRUE(capture.Contains(Level::Error, {file_.string(), aside[0].string(), "lost"}));
+    EXPECT_EQ(capture.Count(Level::Error), 1u);
 
-    EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
     EXPECT_TRUE(PlayerPrefs::SetInt("fresh", 1));
     PlayerPrefs::Close();
     ASSERT_TRUE(PlayerPrefs::Open(file_));
@@ -347,6 +372,207 @@ TEST_F(PlayerPrefsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
   for (const fs::path& file : AsideFiles()) contents.push_back(ReadFile(file));
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
+}
+
+// Rows 'key1'..'key<count>' with 100-character texts, written by the store itself.
+void WriteRows(const fs::path& file, int count) {
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  for (int i = 1; i <= count; ++i) {
+    ASSERT_TRUE(PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'x')));
+  }
+  PlayerPrefs::Close();
+}
+
+// Leaves the key index without the rows after the first `kept` while every page
+// stays well formed: the index's root is swapped with that of a copy holding fewer
+// rows, and the copy is dropped.
+void DropIndexRowsAfter(const fs::path& file, int kept) {
+  RunSql(file, ("CREATE TABLE spare(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, "
+                "fval REAL, sval TEXT); INSERT INTO spare(rowid, key, kind, ival, fval, sval) SELECT rowid, "
+                "key, kind, ival, fval, sval FROM prefs WHERE rowid <= " +
+                std::to_string(kept))
+                   .c_str());
+  const std::string ours =
+      QueryText(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'");
+  const std::string copy =
+      QueryText(file, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_spare_1'");
+  RunSql(file, ("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = " + copy +
+                " WHERE name = 'sqlite_autoindex_prefs_1'; UPDATE sqlite_master SET rootpage = " + ours +
+                " WHERE name = 'sqlite_autoindex_spare_1';")
+                   .c_str());
+  RunSql(file, "DROP TABLE spare; PRAGMA wal_checkpoint(TRUNCATE);");
+}
+
+TEST_F(PlayerPrefsTest, IndexDamageIsFoundAtOpenAndEveryRowIsKept) {
+  WriteRows(file_, 40);
+  DropIndexRowsAfter(file_, 30);
+  // The damage the quick check cannot see.
+  ASSERT_EQ(QueryText(file_, "PRAGMA quick_check"), "ok");
+  ASSERT_NE(QueryText(file_, "PRAGMA integrity_check"), "ok");
+  const std::string damaged = ReadFile(file_);
+
+  Log::ScopedCapture capture;
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  for (int i = 1; i <= 40; ++i) {
+    EXPECT_EQ(PlayerPrefs::GetString("key" + std::to_string(i)), std::string(100, 'x')) << i;
+  }
+  const std::vector<fs::path> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(ReadFile(aside[0]) == damaged);
+  EXPECT_EQ(capture.Count(Level::Error), 1u);
+  EXPECT_TRUE(capture.Contains(Level::Error, {"missing from index", "the 40 entries", "lost 0 entries"}));
+  EXPECT_FALSE(capture.Contains(Level::Error, {"unreadable"}));
+  EXPECT_EQ(QueryText(file_, "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(PlayerPrefsTest, EveryReadableRowOfADamagedPageFileIsKept) {
+  MakeDamagedPage(file_);
+  Log::ScopedCapture capture;
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  int kept = 0;
+  for (int i = 1; i <= 2000; ++i) {
+    const std::string key = "key" + std::to_string(i);
+    if (!PlayerPrefs::HasKey(key)) continue;
+    ++kept;
+    EXPECT_EQ(PlayerPrefs::GetString(key), std::string(100, 'x')) << key;
+  }
+  // Two pages of some 35 rows each are gone; the rest is read past them.
+  EXPECT_GT(kept, 1900);
+  EXPECT_LT(kept, 2000);
+  EXPECT_TRUE(PlayerPrefs::HasKey("key2000"));
+  EXPECT_EQ(capture.Count(Level::Error), 1u);
+  EXPECT_TRUE(capture.Contains(Level::Error, {"the " + std::to_string(kept) + " entries", "lost"}));
+}
+
+TEST_F(PlayerPrefsTest, StoreThatCannotBeOpenedIsAnErrorAndStaysInPlace) {
+  WriteRows(file_, 3);
+  // As root the permission bits bind only another user.
+  fs::permissions(temp_, fs::perms::all);
+  const fs::perms cases[] = {fs::perms::none, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read};
+  for (const fs::perms mode : cases) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    fs::permissions(file_, mode);
+    const auto before = FolderContents(temp_);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Log::ScopedCapture quiet;
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(9);
+      if (PlayerPrefs::Open(file_)) _exit(1);
+      if (PlayerPrefs::SetInt("fresh", 1)) _exit(2);
+      _exit(quiet.Contains(Level::Error, {"cannot open", file_.string()}) ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(FolderContents(temp_) == before);
+  }
+}
+
+TEST_F(PlayerPrefsTest, DirectoryInPlaceOfTheStoreIsAnErrorAndStaysInPlace) {
+  fs::create_directory(file_);
+  WriteFile(file_ / "inside", "kept");
+  Log::ScopedCapture capture;
+  EXPECT_FALSE(PlayerPrefs::Open(file_));
+  EXPECT_TRUE(capture.Contains(Level::Error, {"cannot open", file_.string(), "Is a directory"}));
+  EXPECT_FALSE(PlayerPrefs::SetInt("fresh", 1));
+  EXPECT_TRUE(fs::is_directory(file_));
+  EXPECT_EQ(ReadFile(file_ / "inside"), "kept");
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(PlayerPrefsTest, DatabaseOfAnotherProgramIsRefusedAndLeftUntouched) {
+  const std::pair<const char*, const char*> foreign[] = {
+      {"another application id", "PRAGMA application_id = 42; CREATE TABLE notes(a); INSERT INTO notes VALUES(1);"},
+      {"another id, empty", "PRAGMA application_id = 42; PRAGMA user_version = 1;"},
+      {"another program's, in WAL mode",
+       "PRAGMA journal_mode = WAL; PRAGMA application_id = 42; CREATE TABLE notes(a); INSERT INTO notes VALUES(1);"},
+      {"tables of its own", "CREATE TABLE notes(a); INSERT INTO notes VALUES(1);"},
+      {"a table named like ours",
+       "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);"},
+      {"ours beside other tables",
+       "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT); "
+       "CREATE TABLE notes(a);"},
+      {"ours from a newer build",
+       "PRAGMA application_id = 1416785495; PRAGMA user_version = 2; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT "
+       "NULL, kind INTEGER NOT NULL, ival INTEGER, fval REAL, sval TEXT);"},
+  };
+  for (const auto& [name, sql] : foreign) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : fs::directory_iterator(temp_)) fs::remove_all(entry.path());
+    RunSql(file_, sql);
+    const auto before = FolderContents(temp_);
+
+    Log::ScopedCapture capture;
+    EXPECT_FALSE(PlayerPrefs::Open(file_));
+    EXPECT_TRUE(capture.Contains(Level::Error, {"cannot open", file_.string(), "left exactly as it is"}));
+    EXPECT_FALSE(PlayerPrefs::SetInt("fresh", 1));
+    PlayerPrefs::Close();
+    EXPECT_TRUE(FolderContents(temp_) == before);
+  }
+}
+
+TEST_F(PlayerPrefsTest, StoresAreMarkedAsOursAndEarlierUnmarkedOnesStillOpen) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  PlayerPrefs::Close();
+  EXPECT_EQ(QueryText(file_, "PRAGMA application_id"), "1416785495");
+  EXPECT_EQ(QueryText(file_, "PRAGMA user_version"), "1");
+  EXPECT_EQ(QueryText(file_, "PRAGMA journal_mode"), "wal");
+
+  // As the builds before the mark left it.
+  const fs::path earlier = temp_ / "earlier.db";
+  RunSql(earlier,
+         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, fval REAL, sval "
+         "TEXT); INSERT INTO prefs VALUES('coins', 1, 120, NULL, NULL);");
+  Log::ScopedCapture capture;
+  ASSERT_TRUE(PlayerPrefs::Open(earlier));
+  EXPECT_EQ(PlayerPrefs::GetInt("coins"), 120);
+  PlayerPrefs::Close();
+  EXPECT_EQ(QueryText(earlier, "PRAGMA application_id"), "1416785495");
+  EXPECT_EQ(QueryText(earlier, "PRAGMA user_version"), "1");
+  EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST_F(PlayerPrefsTest, WritesTogetherAreStoredAllOrNone) {
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  ASSERT_TRUE(PlayerPrefs::SetInt("a", 1));
+  ASSERT_TRUE(PlayerPrefs::SetInt("b", 1));
+  // A failure in the middle of the group, from the file's side.
+  RunSql(file_,
+         "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'b' BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  {
+    Log::ScopedCapture capture;
+    EXPECT_FALSE(PlayerPrefs::WriteTogether([] {
+      PlayerPrefs::SetInt("a", 2);
+      PlayerPrefs::SetInt("b", 2);
+      PlayerPrefs::SetInt("c", 2);
+    }));
+    EXPECT_TRUE(capture.Contains(Level::Error, {"none of them was stored"}));
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("c"));
+
+  EXPECT_THROW(PlayerPrefs::WriteTogether([] {
+                 PlayerPrefs::SetInt("a", 3);
+                 throw std::runtime_error("stop");
+               }),
+               std::runtime_error);
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+
+  RunSql(file_, "DROP TRIGGER refuse;");
+  EXPECT_TRUE(PlayerPrefs::WriteTogether([] {
+    PlayerPrefs::SetInt("a", 4);
+    EXPECT_TRUE(PlayerPrefs::WriteTogether([] { PlayerPrefs::SetInt("b", 4); }));
+  }));
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(file_));
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("b"), 4);
+  // Single writes still commit one by one.
+  EXPECT_TRUE(PlayerPrefs::SetInt("c", 5));
+  EXPECT_EQ(QueryText(file_, "SELECT ival FROM prefs WHERE key = 'c'"), "5");
 }
 
 }  // namespace
