@@ -48,7 +48,7 @@ class Engine {
   void OnHierarchyActivityMaybeChanged(GameObject& root, bool wasActive);
   // True while `go`, or an object below it, is being activated or deactivated.
   bool IsActivationUnderWay(const GameObject& go) const;
-  std::vector<Transform*>& RootsOf(const GameObject& go);
+  SiblingList& RootsOf(const GameObject& go);
   void RequestDestroy(Object* object, float delay);
   void DestroyNow(Object* object);
   void MakePersistent(GameObject& go);

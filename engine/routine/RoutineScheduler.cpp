@@ -17,6 +17,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine, std::string
   state->ownerLife = owner ? owner->Life() : nullptr;
   state->name = std::move(name);
   routines_.push_back(state);
+  if (owner) byOwner_[owner].push_back(state);
   Resume(state);  // runs synchronously up to its first suspension
   return Coroutine(state);
 }
@@ -45,6 +46,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   }
   state->handle.destroy();
   state->handle = {};
+  ForgetOwner(*state);
   if (!state->completed) {
     Stop(state->nested.lock());  // what it ran inline goes with it
     return;  // a stopped routine lets its waiters find out at their next check
@@ -60,16 +62,27 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state->running) Finish(state);
 }
 
+void RoutineScheduler::ForgetOwner(const RoutineState& state) {
+  auto it = byOwner_.find(state.owner);
+  if (it == byOwner_.end()) return;
+  std::erase_if(it->second, [&](const auto& s) { return s.get() == &state; });
+  if (it->second.empty()) byOwner_.erase(it);
+}
+
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
-  auto snapshot = routines_;
-  for (auto& s : snapshot)
-    if (s->owner == owner) Stop(s);
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return;
+  auto all = std::move(it->second);  // every one goes, so the owner's entry goes first
+  byOwner_.erase(it);
+  for (auto& s : all) Stop(s);
 }
 
 void RoutineScheduler::StopNamed(const Behaviour* owner, const std::string& name) {
-  auto snapshot = routines_;
-  for (auto& s : snapshot)
-    if (s->owner == owner && s->name == name) Stop(s);
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return;
+  auto mine = it->second;  // stopping one changes the list
+  for (auto& s : mine)
+    if (s->name == name) Stop(s);
 }
 
 bool RoutineScheduler::IsReady(const RoutineState& s, int frame, double scaledTime,
@@ -136,7 +149,8 @@ void RoutineScheduler::RunDueInvokes(int frame, double scaledTime) {
     auto fn = std::move(call.fn);  // the call may add invokes and move the vector
     fn();
   }
-  std::erase_if(invokes_, [](const DelayedCall& c) { return c.cancelled; });
+  std::erase_if(invokes_,
+                [](const DelayedCall& c) { return c.cancelled || (c.ownerLife && !c.ownerLife->alive); });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -148,6 +162,7 @@ void RoutineScheduler::Clear() {
   for (auto& s : routines_) s->stopRequested = true;
   auto all = std::move(routines_);
   routines_.clear();
+  byOwner_.clear();
   for (auto& s : all)
     if (!s->running) Finish(s);
   invokes_.clear();

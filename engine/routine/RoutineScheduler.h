@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/RoutineState.h"
@@ -41,10 +42,13 @@ class RoutineScheduler {
   };
 
   void Finish(const std::shared_ptr<RoutineState>& state);
+  void ForgetOwner(const RoutineState& state);
   bool IsReady(const RoutineState& s, int frame, double scaledTime, double unscaledTime) const;
   void Compact();
 
-  std::vector<std::shared_ptr<RoutineState>> routines_;
+  std::vector<std::shared_ptr<RoutineState>> routines_;  // in the order they were started
+  // The unfinished ones again, by owner in start order, so a carrier stops its own without a scan.
+  std::unordered_map<const Behaviour*, std::vector<std::shared_ptr<RoutineState>>> byOwner_;
   std::vector<DelayedCall> invokes_;
 };
 
