@@ -201,7 +201,7 @@ GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent)
 }
 
 void Engine::RegisterComponent(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  Behaviour* b = c.AsBehaviour();
   if (b) {
     b->orderIndex_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -273,7 +273,7 @@ void Engine::SetActiveRecursive(GameObject& go, bool becomingActive) {
   auto goLife = go.Life();
   std::vector<Ref<Behaviour>> behaviours;  // handles: a hook may destroy the ones after it
   for (const auto& c : go.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+    if (Behaviour* b = c->AsBehaviour()) behaviours.emplace_back(b);
   for (const Ref<Behaviour>& ref : behaviours) {
     Behaviour* b = ref.get();
     if (!b) continue;  // an earlier hook destroyed it
@@ -393,7 +393,7 @@ void Engine::DestroyTreeNow(GameObject& root) {
   // Their delayed calls need no cancelling: a call whose owner is gone is skipped and dropped.
   for (GameObject* go : tree)
     for (std::size_t i = 0; i < go->components_.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) routines_.StopAllOf(b);
+      if (Behaviour* b = go->components_[i]->AsBehaviour()) routines_.StopAllOf(b);
   for (GameObject* go : tree)
     for (auto& c : go->components_) {
       c->dying_ = true;
@@ -406,8 +406,8 @@ void Engine::DestroyTreeNow(GameObject& root) {
   for (GameObject* go : tree) {
     for (auto& c : go->components_) {
       c->MarkDead();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->orderIndex_ < behaviours_.size() &&
-                                                       behaviours_[b->orderIndex_] == b)
+      if (Behaviour* b = c->AsBehaviour(); b && b->orderIndex_ < behaviours_.size() &&
+                                           behaviours_[b->orderIndex_] == b)
         behaviours_[b->orderIndex_] = nullptr;
     }
     go->MarkDead();
@@ -424,7 +424,7 @@ void Engine::DestroyComponent(Component& c) {
 void Engine::DestroyComponentNow(Component& c) {
   GameObject& go = *c.gameObject();
   c.dying_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (Behaviour* b = c.AsBehaviour()) {
     routines_.StopAllOf(b);
     if (b->onEnableCalled_) {
       b->onEnableCalled_ = false;

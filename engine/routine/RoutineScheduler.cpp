@@ -17,7 +17,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine, std::string
   state->ownerLife = owner ? owner->Life() : nullptr;
   state->name = std::move(name);
   routines_.push_back(state);
-  if (owner) byOwner_[owner].push_back(state);
+  if (owner && state->ownerLife->alive) Link(*state);
   Resume(state);  // runs synchronously up to its first suspension
   return Coroutine(state);
 }
@@ -46,7 +46,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   }
   state->handle.destroy();
   state->handle = {};
-  ForgetOwner(*state);
+  Unlink(*state);
   if (!state->completed) {
     Stop(state->nested.lock());  // what it ran inline goes with it
     return;  // a stopped routine lets its waiters find out at their next check
@@ -62,27 +62,47 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state->running) Finish(state);
 }
 
-void RoutineScheduler::ForgetOwner(const RoutineState& state) {
-  auto it = byOwner_.find(state.owner);
-  if (it == byOwner_.end()) return;
-  std::erase_if(it->second, [&](const auto& s) { return s.get() == &state; });
-  if (it->second.empty()) byOwner_.erase(it);
+void RoutineScheduler::Link(RoutineState& state) {
+  Behaviour& owner = *state.owner;
+  state.prevOfOwner = owner.lastRoutine_;
+  (owner.lastRoutine_ ? owner.lastRoutine_->nextOfOwner : owner.firstRoutine_) = &state;
+  owner.lastRoutine_ = &state;
+  state.onOwnerList = true;
 }
 
-void RoutineScheduler::StopAllOf(const Behaviour* owner) {
-  auto it = byOwner_.find(owner);
-  if (it == byOwner_.end()) return;
-  auto all = std::move(it->second);  // every one goes, so the owner's entry goes first
-  byOwner_.erase(it);
-  for (auto& s : all) Stop(s);
+void RoutineScheduler::Unlink(RoutineState& state) {
+  if (!state.onOwnerList) return;
+  state.onOwnerList = false;
+  const bool ownerAlive = state.ownerLife && state.ownerLife->alive;  // a freed owner took its ends along
+  if (state.prevOfOwner)
+    state.prevOfOwner->nextOfOwner = state.nextOfOwner;
+  else if (ownerAlive)
+    state.owner->firstRoutine_ = state.nextOfOwner;
+  if (state.nextOfOwner)
+    state.nextOfOwner->prevOfOwner = state.prevOfOwner;
+  else if (ownerAlive)
+    state.owner->lastRoutine_ = state.prevOfOwner;
+  state.prevOfOwner = state.nextOfOwner = nullptr;
+}
+
+void RoutineScheduler::StopAllOf(Behaviour* owner) {
+  // The whole list is taken off the owner first: stopping one may end others (what it runs
+  // inline) and start new ones, which stay. Every state on it is unfinished, so routines_ holds it.
+  RoutineState* next = owner->firstRoutine_;
+  owner->firstRoutine_ = owner->lastRoutine_ = nullptr;
+  for (RoutineState* s = next; s; s = s->nextOfOwner) s->onOwnerList = false;
+  while (RoutineState* s = next) {
+    next = s->nextOfOwner;
+    s->prevOfOwner = s->nextOfOwner = nullptr;
+    Stop(s->self.lock());
+  }
 }
 
 void RoutineScheduler::StopNamed(const Behaviour* owner, const std::string& name) {
-  auto it = byOwner_.find(owner);
-  if (it == byOwner_.end()) return;
-  auto mine = it->second;  // stopping one changes the list
-  for (auto& s : mine)
-    if (s->name == name) Stop(s);
+  std::vector<std::shared_ptr<RoutineState>> named;  // stopping one changes the list
+  for (RoutineState* s = owner->firstRoutine_; s; s = s->nextOfOwner)
+    if (s->name == name) named.push_back(s->self.lock());
+  for (auto& s : named) Stop(s);
 }
 
 bool RoutineScheduler::IsReady(const RoutineState& s, int frame, double scaledTime,
@@ -162,7 +182,6 @@ void RoutineScheduler::Clear() {
   for (auto& s : routines_) s->stopRequested = true;
   auto all = std::move(routines_);
   routines_.clear();
-  byOwner_.clear();
   for (auto& s : all)
     if (!s->running) Finish(s);
   invokes_.clear();

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/routine/RoutineState.h"
@@ -13,7 +12,7 @@ class RoutineScheduler {
  public:
   Coroutine Start(Behaviour* owner, Routine routine, std::string name);
   void Stop(const std::shared_ptr<RoutineState>& state);
-  void StopAllOf(const Behaviour* owner);
+  void StopAllOf(Behaviour* owner);
   void StopNamed(const Behaviour* owner, const std::string& name);
 
   // Frame step 6: routines whose wait is over, in the order they were started.
@@ -42,13 +41,13 @@ class RoutineScheduler {
   };
 
   void Finish(const std::shared_ptr<RoutineState>& state);
-  void ForgetOwner(const RoutineState& state);
+  static void Link(RoutineState& state);
+  static void Unlink(RoutineState& state);
   bool IsReady(const RoutineState& s, int frame, double scaledTime, double unscaledTime) const;
   void Compact();
 
-  std::vector<std::shared_ptr<RoutineState>> routines_;  // in the order they were started
-  // The unfinished ones again, by owner in start order, so a carrier stops its own without a scan.
-  std::unordered_map<const Behaviour*, std::vector<std::shared_ptr<RoutineState>>> byOwner_;
+  // In the order they were started; each carrier also links its own, so it stops them without a scan.
+  std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<DelayedCall> invokes_;
 };
 

@@ -182,6 +182,36 @@ TEST(Routine, EachCarrierStopsOnlyItsOwnRoutines) {
   EXPECT_TRUE(plain[2].IsRunning());
 }
 
+TEST(Routine, ARoutineThatDestroysItsOwnCarrierEndsWithItsSiblingsAndSparesOthers) {
+  struct Self : Ticker {
+    eng::Routine DestroyCarrier() {
+      co_await eng::NextFrame{};
+      eng::DestroyImmediate(gameObject());  // the carrier is gone from here on: no member is touched
+      co_await eng::NextFrame{};
+    }
+  };
+  test::Harness h;
+  auto* doomed = eng::GameObject::Create("doomed")->AddComponent<Self>();
+  auto* other = eng::GameObject::Create("other")->AddComponent<Ticker>();
+  auto before = doomed->StartRoutine(doomed->EveryFrame());
+  auto destroyer = doomed->StartRoutine(doomed->DestroyCarrier());
+  auto after = doomed->StartRoutine(doomed->EveryFrame());
+  auto spared = other->StartRoutine(other->EveryFrame());
+  h.StepFrames(2);
+  EXPECT_FALSE(before.IsRunning());
+  EXPECT_FALSE(destroyer.IsRunning());
+  EXPECT_FALSE(after.IsRunning());
+  EXPECT_TRUE(spared.IsRunning());
+
+  auto* next = eng::GameObject::Create("next")->AddComponent<Ticker>();  // may take the freed memory
+  auto fresh = next->StartRoutine(next->EveryFrame());
+  h.StepFrames(1);
+  next->StopAllRoutines();
+  EXPECT_FALSE(fresh.IsRunning());
+  EXPECT_TRUE(spared.IsRunning());
+  EXPECT_EQ(eng::Engine::Get().routines().RunningCount(), 1u);
+}
+
 class Chain : public eng::Behaviour {
  public:
   int innerSteps = 0;
