@@ -186,7 +186,8 @@ GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent)
   }
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name), rect));
   GameObject* go = owned.get();
-  objects_.emplace(go, std::move(owned));
+  go->objectSlot_ = objects_.size();
+  objects_.push_back(std::move(owned));
   if (parent) {
     go->scene_ = parent->gameObject()->scene_;
     go->transform_->parent_ = parent;
@@ -412,7 +413,14 @@ void Engine::DestroyTreeNow(GameObject& root) {
     }
     go->MarkDead();
   }
-  for (GameObject* go : tree) objects_.erase(go);
+  for (GameObject* go : tree) FreeObject(*go);
+}
+
+void Engine::FreeObject(GameObject& go) {
+  const std::size_t slot = go.objectSlot_;
+  std::swap(objects_[slot], objects_.back());
+  objects_[slot]->objectSlot_ = slot;
+  objects_.pop_back();
 }
 
 void Engine::DestroyComponent(Component& c) {

@@ -112,6 +112,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  std::size_t objectSlot_ = 0;  // place in the engine's list of the objects it owns
   std::vector<std::unique_ptr<Component>> components_;
 };
 
