@@ -12,7 +12,6 @@ class SiblingList {
  public:
   const std::vector<Transform*>& items() const;
   std::size_t size() const { return items_.size() - holes_; }
-  bool empty() const { return size() == 0; }
 
   void Append(Transform& t);
   void Remove(Transform& t);
