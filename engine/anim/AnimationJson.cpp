@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/CoreLog.h"
+
 namespace eng {
 
 namespace {
@@ -138,7 +140,7 @@ std::shared_ptr<AnimationClip> ReadClip(const json& root, const std::string& whe
       name, Named(kWrapModes, TextOr(root, "wrapMode", "Default", where), where + ".wrapMode"));
   if (root.contains("length")) {
     float length = Number(root["length"], where + ".length");
-    if (length < 0) Fail(where + ".length", "a length cannot be negative");
+    if (length <= 0) Fail(where + ".length", "a length must be above zero");
     clip->SetLength(length);
   }
   if (root.contains("curves")) {
@@ -221,7 +223,9 @@ void ReadStates(const json& root, const std::map<std::string, std::shared_ptr<co
       if (it == clips.end()) Fail(at + ".clip", "no clip named \"" + clipName + "\" in \"clips\"");
       clip = it->second;
     }
-    controller.AddState(name, clip, NumberOr(s, "speed", 1.0f, at));
+    const float speed = NumberOr(s, "speed", 1.0f, at);
+    if (speed <= 0) Fail(at + ".speed", "a speed must be above zero");
+    controller.AddState(name, clip, speed);
   }
   if (root.contains("defaultState")) {
     std::string name = Text(root["defaultState"], "defaultState");
@@ -278,8 +282,9 @@ void ReadTransitions(const json& root, AnimatorController& controller) {
   }
 }
 
+// `what` names the resource kind in the log line of a refusal.
 template <class Result, class Reader>
-std::shared_ptr<Result> Parse(std::string_view text, std::string& error, Reader read) {
+std::shared_ptr<Result> Parse(std::string_view text, std::string& error, const char* what, Reader read) {
   error.clear();
   try {
     return read(json::parse(text));
@@ -288,17 +293,19 @@ std::shared_ptr<Result> Parse(std::string_view text, std::string& error, Reader 
   } catch (const FormatError& e) {
     error = e.what();
   }
+  core_log::Error(std::string(what) + " refused: " + error);
   return nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<AnimationClip> AnimationJson::ParseClip(std::string_view text, std::string& error) {
-  return Parse<AnimationClip>(text, error, [](const json& root) { return ReadClip(root, "clip"); });
+  return Parse<AnimationClip>(text, error, "Animation clip",
+                              [](const json& root) { return ReadClip(root, "clip"); });
 }
 
 std::shared_ptr<AnimatorController> AnimationJson::ParseController(std::string_view text, std::string& error) {
-  return Parse<AnimatorController>(text, error, [](const json& root) {
+  return Parse<AnimatorController>(text, error, "Animator controller", [](const json& root) {
     if (!root.is_object()) Fail("controller", "a controller is an object");
     auto controller = std::make_shared<AnimatorController>(TextOr(root, "name", "", "controller"));
     ReadParameters(root, *controller);

@@ -10,7 +10,7 @@ namespace {
 bool Repeats(WrapMode wrap, float length) { return length > 0 && (wrap == WrapMode::Loop || wrap == WrapMode::PingPong); }
 
 struct Passed {
-  float at;
+  double at;
   const AnimationEvent* event;
 };
 
@@ -18,6 +18,8 @@ struct Passed {
 
 float ClipTimeline::LocalTime(WrapMode wrap, float length, float time) {
   if (length <= 0) return 0.0f;
+  if (std::isnan(time)) return 0.0f;
+  if (std::isinf(time)) return time > 0 && !Repeats(wrap, length) ? length : 0.0f;  // no place in a loop
   switch (wrap) {
     case WrapMode::Loop: {
       float t = std::fmod(time, length);
@@ -36,9 +38,9 @@ float ClipTimeline::LocalTime(WrapMode wrap, float length, float time) {
 
 void ClipTimeline::CollectEvents(const AnimationClip& clip, WrapMode wrap, float from, float to, bool includeFrom,
                                  std::vector<AnimationEvent>& out) {
-  if (clip.events().empty()) return;
+  if (clip.events().empty() || !std::isfinite(from) || !std::isfinite(to)) return;
   const bool forward = to >= from;
-  auto inRange = [&](float at) {
+  auto inRange = [&](double at) {
     if (forward) return (includeFrom ? at >= from : at > from) && at <= to;
     return (includeFrom ? at <= from : at < from) && at >= to;
   };
@@ -46,17 +48,23 @@ void ClipTimeline::CollectEvents(const AnimationClip& clip, WrapMode wrap, float
   std::vector<Passed> passed;
   const float length = clip.length();
   if (Repeats(wrap, length)) {
-    const float period = wrap == WrapMode::Loop ? length : 2 * length;
-    float lo = std::min(from, to), hi = std::max(from, to);
+    // Passes are counted in whole numbers and placed in doubles: a float count stops rising
+    // past 2^24, and a huge speed, a tiny clip or a long run gets there.
+    const double period = wrap == WrapMode::Loop ? length : 2.0 * length;
+    double lo = std::min(from, to), hi = std::max(from, to);
     // A huge step over a short clip reports only the passes nearest where it ends.
-    if (hi - lo > kMaxPassesPerStep * period) {
+    const double most = kMaxPassesPerStep * period;
+    if (hi - lo > most) {
       if (forward)
-        lo = hi - kMaxPassesPerStep * period;
+        lo = hi - most;
       else
-        hi = lo + kMaxPassesPerStep * period;
+        hi = lo + most;
     }
-    for (float k = std::floor(lo / period); k <= std::floor(hi / period); k += 1.0f) {
-      float base = k * period;
+    const double firstPass = std::floor(lo / period);
+    const double lastPass = std::min(std::floor(hi / period), firstPass + kMaxPassesPerStep);
+    const int passes = static_cast<int>(lastPass - firstPass) + 1;
+    for (int i = 0; i < passes; ++i) {
+      const double base = (firstPass + i) * period;
       for (const AnimationEvent& e : clip.events()) {
         if (inRange(base + e.time)) passed.push_back({base + e.time, &e});
         // Ping-pong runs back over the clip in the second half of its period; the turning

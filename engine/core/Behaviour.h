@@ -49,11 +49,15 @@ class Behaviour : public Component {
   virtual void OnDespawned() {}
 
  private:
+  friend class RoutineScheduler;
+  Behaviour* AsBehaviour() final { return this; }
   bool enabled_ = true;
   bool started_ = false;
   bool onEnableCalled_ = false;
   std::size_t orderIndex_ = 0;
   std::unordered_map<std::string, std::function<Routine()>> namedRoutines_;
+  RoutineState* firstRoutine_ = nullptr;  // its unfinished routines, linked through RoutineState
+  RoutineState* lastRoutine_ = nullptr;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 namespace eng {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -21,6 +22,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
+  // The engine asks this of every component it wakes, switches and destroys; a dynamic_cast that
+  // fails walks the class tree, and most components are not behaviours.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
   GameObject* gameObject_ = nullptr;
 };
 

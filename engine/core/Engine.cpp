@@ -186,21 +186,23 @@ GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent)
   }
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name), rect));
   GameObject* go = owned.get();
-  objects_.emplace(go, std::move(owned));
+  go->objectSlot_ = objects_.size();
+  objects_.push_back(std::move(owned));
   if (parent) {
     go->scene_ = parent->gameObject()->scene_;
     go->transform_->parent_ = parent;
-    parent->children_.push_back(go->transform_);
+    parent->children_.Append(*go->transform_);
+    go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   } else {
     Scene& scene = SceneForNewObjects();
     go->scene_ = &scene;
-    scene.roots_.push_back(go->transform_);
+    scene.roots_.Append(*go->transform_);
   }
   return go;
 }
 
 void Engine::RegisterComponent(Component& c) {
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  Behaviour* b = c.AsBehaviour();
   if (b) {
     b->orderIndex_ = behaviours_.size();
     behaviours_.push_back(b);
@@ -236,19 +238,20 @@ void Engine::Reparent(Transform& child, Transform* newParent) {
   if (child.parent_)
     child.DetachFromParent();
   else if (go.scene_)
-    std::erase(go.scene_->roots_, &child);
+    go.scene_->roots_.Remove(child);
   if (newParent) {
     child.parent_ = newParent;
-    newParent->children_.push_back(&child);
+    newParent->children_.Append(child);
     SetSceneRecursive(child, newParent->gameObject()->scene_);
   } else {
     Scene* scene = go.scene_ ? go.scene_ : &SceneForNewObjects();
-    scene->roots_.push_back(&child);
+    scene->roots_.Append(child);
     SetSceneRecursive(child, scene);
   }
+  go.RefreshActiveInHierarchy();
 }
 
-std::vector<Transform*>& Engine::RootsOf(const GameObject& go) { return go.scene_->roots_; }
+SiblingList& Engine::RootsOf(const GameObject& go) { return go.scene_->roots_; }
 
 void Engine::OnHierarchyActivityMaybeChanged(GameObject& go, bool wasActive) {
   if (go.activeInHierarchy() == wasActive) return;
@@ -269,8 +272,9 @@ bool Engine::IsActivationUnderWay(const GameObject& go) const {
 void Engine::SetActiveRecursive(GameObject& go, bool becomingActive) {
   if (!go.activeSelf_ && becomingActive) return;
   auto goLife = go.Life();
-  auto found = go.GetComponents<Behaviour>();
-  std::vector<Ref<Behaviour>> behaviours(found.begin(), found.end());
+  std::vector<Ref<Behaviour>> behaviours;  // handles: a hook may destroy the ones after it
+  for (const auto& c : go.components_)
+    if (Behaviour* b = c->AsBehaviour()) behaviours.emplace_back(b);
   for (const Ref<Behaviour>& ref : behaviours) {
     Behaviour* b = ref.get();
     if (!b) continue;  // an earlier hook destroyed it
@@ -288,7 +292,8 @@ void Engine::SetActiveRecursive(GameObject& go, bool becomingActive) {
     }
   }
   if (!goLife->alive) return;
-  std::vector<Ref<Transform>> children(go.transform_->children_.begin(), go.transform_->children_.end());
+  const auto& current = go.transform_->children();
+  std::vector<Ref<Transform>> children(current.begin(), current.end());
   for (const Ref<Transform>& ref : children)
     if (Transform* child = ref.get(); child && child->gameObject()->activeSelf_)
       SetActiveRecursive(*child->gameObject(), becomingActive);
@@ -311,8 +316,8 @@ void Engine::MakePersistent(GameObject& go) {
   Transform* root = go.transform_->root();
   GameObject& rootObject = *root->gameObject();
   if (rootObject.scene_ == persistent_.get()) return;
-  std::erase(rootObject.scene_->roots_, root);
-  persistent_->roots_.push_back(root);
+  rootObject.scene_->roots_.Remove(*root);
+  persistent_->roots_.Append(*root);
   SetSceneRecursive(*root, persistent_.get());
 }
 
@@ -386,11 +391,10 @@ void Engine::DestroyTreeNow(GameObject& root) {
     SetActiveRecursive(root, false);
     activationsUnderWay_.pop_back();
   }
+  // Their delayed calls need no cancelling: a call whose owner is gone is skipped and dropped.
   for (GameObject* go : tree)
-    for (Behaviour* b : go->GetComponents<Behaviour>()) {
-      routines_.StopAllOf(b);
-      routines_.CancelInvokesOf(b);
-    }
+    for (std::size_t i = 0; i < go->components_.size(); ++i)
+      if (Behaviour* b = go->components_[i]->AsBehaviour()) routines_.StopAllOf(b);
   for (GameObject* go : tree)
     for (auto& c : go->components_) {
       c->dying_ = true;
@@ -399,17 +403,24 @@ void Engine::DestroyTreeNow(GameObject& root) {
   if (root.transform_->parent_)
     root.transform_->DetachFromParent();
   else if (root.scene_)
-    std::erase(root.scene_->roots_, root.transform_);
+    root.scene_->roots_.Remove(*root.transform_);
   for (GameObject* go : tree) {
     for (auto& c : go->components_) {
       c->MarkDead();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->orderIndex_ < behaviours_.size() &&
-                                                       behaviours_[b->orderIndex_] == b)
+      if (Behaviour* b = c->AsBehaviour(); b && b->orderIndex_ < behaviours_.size() &&
+                                           behaviours_[b->orderIndex_] == b)
         behaviours_[b->orderIndex_] = nullptr;
     }
     go->MarkDead();
   }
-  for (GameObject* go : tree) objects_.erase(go);
+  for (GameObject* go : tree) FreeObject(*go);
+}
+
+void Engine::FreeObject(GameObject& go) {
+  const std::size_t slot = go.objectSlot_;
+  std::swap(objects_[slot], objects_.back());
+  objects_[slot]->objectSlot_ = slot;
+  objects_.pop_back();
 }
 
 void Engine::DestroyComponent(Component& c) {
@@ -421,9 +432,8 @@ void Engine::DestroyComponent(Component& c) {
 void Engine::DestroyComponentNow(Component& c) {
   GameObject& go = *c.gameObject();
   c.dying_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (Behaviour* b = c.AsBehaviour()) {
     routines_.StopAllOf(b);
-    routines_.CancelInvokesOf(b);
     if (b->onEnableCalled_) {
       b->onEnableCalled_ = false;
       b->OnDisable();
@@ -527,7 +537,7 @@ void Engine::ActivateScene(const PendingLoad& load) {
 }
 
 void Engine::DestroySceneObjects(Scene& scene) {
-  auto roots = scene.roots_;
+  auto roots = scene.roots_.items();
   std::vector<std::shared_ptr<ObjectLife>> lives;
   for (Transform* t : roots) lives.push_back(t->gameObject()->Life());
   for (std::size_t i = 0; i < roots.size(); ++i)

@@ -48,7 +48,7 @@ class Engine {
   void OnHierarchyActivityMaybeChanged(GameObject& root, bool wasActive);
   // True while `go`, or an object below it, is being activated or deactivated.
   bool IsActivationUnderWay(const GameObject& go) const;
-  std::vector<Transform*>& RootsOf(const GameObject& go);
+  SiblingList& RootsOf(const GameObject& go);
   void RequestDestroy(Object* object, float delay);
   void DestroyNow(Object* object);
   void MakePersistent(GameObject& go);
@@ -107,8 +107,9 @@ class Engine {
   Scene& SceneForNewObjects();
   void CompactBehaviours();
   static void SetSceneRecursive(Transform& t, Scene* scene);
+  void FreeObject(GameObject& go);
 
-  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // in no order: each knows its slot
   std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   std::vector<Ref<Behaviour>> pendingStart_;
   struct QueuedDestroy {

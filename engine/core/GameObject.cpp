@@ -21,10 +21,12 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
   return Engine::Get().CreateObject(std::move(name), true, parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent();
+  const bool active = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // what lies below already agrees
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_->children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
@@ -36,6 +38,7 @@ void GameObject::SetActive(bool value) {
   }
   bool wasActive = activeInHierarchy();
   activeSelf_ = value;
+  RefreshActiveInHierarchy();
   Engine::Get().OnHierarchyActivityMaybeChanged(*this, wasActive);
 }
 

@@ -33,7 +33,8 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view t) const { return tag == t; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Its own flag and every parent's; kept up to date as flags and parents change.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
   template <class T, class... Args>
@@ -95,6 +96,8 @@ class GameObject final : public Object {
   friend class Engine;
   GameObject(std::string name, bool rect);
   void Attach(std::unique_ptr<Component> component);
+  // Recomputes the cached activity of this object and, where it changed, of everything below.
+  void RefreshActiveInHierarchy();
   static void VisitActive(const std::function<bool(GameObject&)>& visit);
 
   template <class T>
@@ -106,8 +109,10 @@ class GameObject final : public Object {
 
   std::string name_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   Transform* transform_ = nullptr;
   Scene* scene_ = nullptr;
+  std::size_t objectSlot_ = 0;  // place in the engine's list of the objects it owns
   std::vector<std::unique_ptr<Component>> components_;
 };
 

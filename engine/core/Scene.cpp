@@ -7,7 +7,7 @@ namespace eng {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> roots;
   roots.reserve(roots_.size());
-  for (Transform* t : roots_) roots.push_back(t->gameObject());
+  for (Transform* t : roots_.items()) roots.push_back(t->gameObject());
   return roots;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SiblingList.h"
 
 namespace eng {
 
@@ -23,7 +24,7 @@ class Scene final : public Object {
   friend class Transform;
   std::string name_;
   bool loaded_ = true;
-  std::vector<Transform*> roots_;
+  SiblingList roots_;
 };
 
 }  // namespace eng

@@ -40,7 +40,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::DetachFromParent() {
   if (parent_) {
-    std::erase(parent_->children_, this);
+    parent_->children_.Remove(*this);
     parent_ = nullptr;
   }
 }
@@ -74,26 +74,18 @@ Transform* Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
-  return children_[static_cast<std::size_t>(index)];
+  return children()[static_cast<std::size_t>(index)];
 }
 
-int Transform::GetSiblingIndex() const {
-  const auto& siblings = parent_ ? parent_->children_ : Engine::Get().RootsOf(*gameObject());
-  auto it = std::find(siblings.begin(), siblings.end(), this);
-  return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+SiblingList& Transform::Siblings() const {
+  return parent_ ? parent_->children_ : Engine::Get().RootsOf(*gameObject());
 }
 
-void Transform::SetSiblingIndex(int index) {
-  auto& siblings = parent_ ? parent_->children_ : Engine::Get().RootsOf(*gameObject());
-  std::erase(siblings, this);
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
-}
+int Transform::GetSiblingIndex() const { return Siblings().IndexOf(*this); }
 
-void Transform::SetAsLastSibling() {
-  const auto& siblings = parent_ ? parent_->children_ : Engine::Get().RootsOf(*gameObject());
-  SetSiblingIndex(static_cast<int>(siblings.size()));
-}
+void Transform::SetSiblingIndex(int index) { Siblings().Move(*this, index); }
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
   for (const Transform* t = this; t; t = t->parent_)
@@ -108,7 +100,7 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     const Transform* next = nullptr;
-    for (Transform* child : current->children_)
+    for (Transform* child : current->children())
       if (child->gameObject()->name() == part) {
         next = child;
         break;

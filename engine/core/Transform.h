@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SiblingList.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -38,7 +39,7 @@ class Transform : public Component {
 
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& children() const { return children_.items(); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -50,13 +51,16 @@ class Transform : public Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class SiblingList;
   void DetachFromParent();
+  SiblingList& Siblings() const;
 
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  SiblingList children_;
+  std::size_t siblingSlot_ = 0;  // place in the parent's children or the scene's roots
 };
 
 }  // namespace eng

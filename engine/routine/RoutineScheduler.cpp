@@ -17,6 +17,7 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine, std::string
   state->ownerLife = owner ? owner->Life() : nullptr;
   state->name = std::move(name);
   routines_.push_back(state);
+  if (owner && state->ownerLife->alive) Link(*state);
   Resume(state);  // runs synchronously up to its first suspension
   return Coroutine(state);
 }
@@ -45,6 +46,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
   }
   state->handle.destroy();
   state->handle = {};
+  Unlink(*state);
   if (!state->completed) {
     Stop(state->nested.lock());  // what it ran inline goes with it
     return;  // a stopped routine lets its waiters find out at their next check
@@ -60,16 +62,47 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
   if (!state->running) Finish(state);
 }
 
-void RoutineScheduler::StopAllOf(const Behaviour* owner) {
-  auto snapshot = routines_;
-  for (auto& s : snapshot)
-    if (s->owner == owner) Stop(s);
+void RoutineScheduler::Link(RoutineState& state) {
+  Behaviour& owner = *state.owner;
+  state.prevOfOwner = owner.lastRoutine_;
+  (owner.lastRoutine_ ? owner.lastRoutine_->nextOfOwner : owner.firstRoutine_) = &state;
+  owner.lastRoutine_ = &state;
+  state.onOwnerList = true;
+}
+
+void RoutineScheduler::Unlink(RoutineState& state) {
+  if (!state.onOwnerList) return;
+  state.onOwnerList = false;
+  const bool ownerAlive = state.ownerLife && state.ownerLife->alive;  // a freed owner took its ends along
+  if (state.prevOfOwner)
+    state.prevOfOwner->nextOfOwner = state.nextOfOwner;
+  else if (ownerAlive)
+    state.owner->firstRoutine_ = state.nextOfOwner;
+  if (state.nextOfOwner)
+    state.nextOfOwner->prevOfOwner = state.prevOfOwner;
+  else if (ownerAlive)
+    state.owner->lastRoutine_ = state.prevOfOwner;
+  state.prevOfOwner = state.nextOfOwner = nullptr;
+}
+
+void RoutineScheduler::StopAllOf(Behaviour* owner) {
+  // The whole list is taken off the owner first: stopping one may end others (what it runs
+  // inline) and start new ones, which stay. Every state on it is unfinished, so routines_ holds it.
+  RoutineState* next = owner->firstRoutine_;
+  owner->firstRoutine_ = owner->lastRoutine_ = nullptr;
+  for (RoutineState* s = next; s; s = s->nextOfOwner) s->onOwnerList = false;
+  while (RoutineState* s = next) {
+    next = s->nextOfOwner;
+    s->prevOfOwner = s->nextOfOwner = nullptr;
+    Stop(s->self.lock());
+  }
 }
 
 void RoutineScheduler::StopNamed(const Behaviour* owner, const std::string& name) {
-  auto snapshot = routines_;
-  for (auto& s : snapshot)
-    if (s->owner == owner && s->name == name) Stop(s);
+  std::vector<std::shared_ptr<RoutineState>> named;  // stopping one changes the list
+  for (RoutineState* s = owner->firstRoutine_; s; s = s->nextOfOwner)
+    if (s->name == name) named.push_back(s->self.lock());
+  for (auto& s : named) Stop(s);
 }
 
 bool RoutineScheduler::IsReady(const RoutineState& s, int frame, double scaledTime,
@@ -136,7 +169,8 @@ void RoutineScheduler::RunDueInvokes(int frame, double scaledTime) {
     auto fn = std::move(call.fn);  // the call may add invokes and move the vector
     fn();
   }
-  std::erase_if(invokes_, [](const DelayedCall& c) { return c.cancelled; });
+  std::erase_if(invokes_,
+                [](const DelayedCall& c) { return c.cancelled || (c.ownerLife && !c.ownerLife->alive); });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

@@ -12,7 +12,7 @@ class RoutineScheduler {
  public:
   Coroutine Start(Behaviour* owner, Routine routine, std::string name);
   void Stop(const std::shared_ptr<RoutineState>& state);
-  void StopAllOf(const Behaviour* owner);
+  void StopAllOf(Behaviour* owner);
   void StopNamed(const Behaviour* owner, const std::string& name);
 
   // Frame step 6: routines whose wait is over, in the order they were started.
@@ -41,9 +41,12 @@ class RoutineScheduler {
   };
 
   void Finish(const std::shared_ptr<RoutineState>& state);
+  static void Link(RoutineState& state);
+  static void Unlink(RoutineState& state);
   bool IsReady(const RoutineState& s, int frame, double scaledTime, double unscaledTime) const;
   void Compact();
 
+  // In the order they were started; each carrier also links its own, so it stops them without a scan.
   std::vector<std::shared_ptr<RoutineState>> routines_;
   std::vector<DelayedCall> invokes_;
 };

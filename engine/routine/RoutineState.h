@@ -35,6 +35,10 @@ class RoutineState {
   std::weak_ptr<RoutineState> self;
   std::vector<std::weak_ptr<RoutineState>> waiters;  // resumed at once when this completes
   std::weak_ptr<RoutineState> nested;  // the routine it runs inline (co_await of a Routine), if any
+  // Its neighbours among its owner's unfinished routines, in start order; the owner holds the ends.
+  RoutineState* prevOfOwner = nullptr;
+  RoutineState* nextOfOwner = nullptr;
+  bool onOwnerList = false;
 
   ~RoutineState() {
     if (handle) handle.destroy();

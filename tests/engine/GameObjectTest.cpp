@@ -106,6 +106,45 @@ TEST(GameObject, ActivationCallsEnableAndDisableDownTheTree) {
   EXPECT_EQ(log.lines, (std::vector<std::string>{"0:c.OnDisable", "0:c.OnEnable", "0:c.OnDisable"}));
 }
 
+// The activity of every object is kept, not worked out from its parents; each way the parents'
+// activity changes must reach the whole subtree and stop at a child that is off on its own.
+TEST(GameObject, ActiveInHierarchyFollowsReparentingAndParentsFlags) {
+  test::EventLog log;
+  test::Harness h;
+  auto* shelf = GameObject::Create("shelf");
+  shelf->SetActive(false);
+  auto* box = GameObject::Create("box");
+  auto* item = GameObject::Create("item", box->transform());
+  auto* off = GameObject::Create("off", box->transform());
+  auto* offChild = GameObject::Create("offChild", off->transform());
+  off->SetActive(false);
+  item->AddComponent<test::Recorder>(log, "item");
+  log.Clear();
+  auto activity = [&] {
+    return std::vector<bool>{box->activeInHierarchy(), item->activeInHierarchy(), off->activeInHierarchy(),
+                             offChild->activeInHierarchy()};
+  };
+
+  box->transform()->SetParent(shelf->transform());  // under an inactive parent
+  EXPECT_EQ(activity(), (std::vector<bool>{false, false, false, false}));
+  auto* made = GameObject::Create("made", item->transform());  // made inside an inactive tree
+  EXPECT_FALSE(made->activeInHierarchy());
+
+  shelf->SetActive(true);
+  EXPECT_EQ(activity(), (std::vector<bool>{true, true, false, false}));  // "off" keeps its own flag
+  EXPECT_TRUE(made->activeInHierarchy());
+
+  shelf->SetActive(false);
+  box->transform()->SetParent(nullptr);  // out from under the inactive parent, to the roots
+  EXPECT_EQ(activity(), (std::vector<bool>{true, true, false, false}));
+  off->SetActive(true);
+  EXPECT_EQ(activity(), (std::vector<bool>{true, true, true, true}));
+  offChild->transform()->SetParent(shelf->transform());
+  EXPECT_FALSE(offChild->activeInHierarchy());
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"0:item.OnDisable", "0:item.OnEnable", "0:item.OnDisable",
+                                                 "0:item.OnEnable"}));
+}
+
 TEST(GameObject, ComponentOnInactiveObjectStartsOnceActivated) {
   test::EventLog log;
   test::Harness h;

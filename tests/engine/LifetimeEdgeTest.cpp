@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Waits.h"
 #include "engine/services/Log.h"
 #include "support/Harness.h"
 #include "support/Recorder.h"
@@ -117,6 +119,74 @@ TEST(Lifetime, ADyingTreeKeepsItsShapeWhileItsHooksRun) {
   ASSERT_NE(late, nullptr);
   EXPECT_EQ(late->transform()->parent(), nullptr);
   h.StepFrames(1);
+}
+
+// Runs `action`, once, from the next Update after it is set.
+class UpdateAction : public eng::Behaviour {
+ public:
+  std::function<void()> action;
+  void Update() override {
+    if (auto once = std::exchange(action, nullptr)) once();
+  }
+};
+
+class EveryFrame : public test::Recorder {
+ public:
+  using Recorder::Recorder;
+  eng::Coroutine routine;
+  void Start() override {
+    Recorder::Start();
+    routine = StartRoutine(Loop());
+  }
+
+ private:
+  eng::Routine Loop() {
+    for (;;) co_await eng::NextFrame{};
+  }
+};
+
+TEST(Lifetime, AParentDestroyedFromAnUpdateTakesItsChildrenAndLeavesItsSiblingsInOrder) {
+  for (bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+    test::EventLog log;
+    test::Harness h;
+    auto* killer = GameObject::Create("killer")->AddComponent<UpdateAction>();  // made first: updates first
+    auto* root = GameObject::Create("root");
+    auto* before = GameObject::Create("before", root->transform());
+    auto* doomed = GameObject::Create("doomed", root->transform());
+    auto* leaf = GameObject::Create("leaf", GameObject::Create("middle", doomed->transform())->transform());
+    auto* after = GameObject::Create("after", root->transform());
+    auto* leafBehaviour = leaf->AddComponent<EveryFrame>(log, "leaf");
+    after->AddComponent<test::Recorder>(log, "after");
+    h.StepFrames(1);
+    ASSERT_TRUE(leafBehaviour->routine.IsRunning());
+    eng::Coroutine leafRoutine = leafBehaviour->routine;
+    const std::size_t objects = eng::Engine::Get().objectCount();
+    killer->action = [doomed, immediate] {
+      if (immediate)
+        eng::DestroyImmediate(doomed);
+      else
+        eng::Destroy(doomed);
+    };
+    log.Clear();
+    h.StepFrames(1);
+
+    auto logged = [&](const std::string& what) {
+      return std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& l) { return l.ends_with(what); });
+    };
+    EXPECT_EQ(logged("leaf.Update"), !immediate);  // a deferred destroy lets the frame finish first
+    EXPECT_TRUE(logged("leaf.OnDestroy"));
+    EXPECT_TRUE(logged("after.Update"));
+    EXPECT_FALSE(leafRoutine.IsRunning());
+    EXPECT_EQ(eng::Engine::Get().objectCount(), objects - 3);  // doomed, middle and leaf
+    ASSERT_EQ(root->transform()->childCount(), 2);
+    EXPECT_EQ(root->transform()->GetChild(0), before->transform());
+    EXPECT_EQ(root->transform()->GetChild(1), after->transform());
+    EXPECT_EQ(after->transform()->GetSiblingIndex(), 1);
+    EXPECT_EQ(GameObject::Find("root/doomed"), nullptr);
+    EXPECT_EQ(GameObject::Find("root/after"), after);
+    h.StepFrames(1);
+  }
 }
 
 TEST(Lifetime, SetActiveDuringTheObjectsOwnActivationIsRefused) {

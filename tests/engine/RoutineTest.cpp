@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -148,6 +150,66 @@ TEST(Routine, StopByHandleByNameAndAll) {
   t->StopAllRoutines();
   EXPECT_FALSE(c.IsRunning());
   EXPECT_FALSE(t->StartRoutine("Missing"));
+}
+
+TEST(Routine, EachCarrierStopsOnlyItsOwnRoutines) {
+  test::Harness h;
+  std::vector<Ticker*> t;
+  std::vector<eng::Coroutine> plain, named;
+  for (const char* name : {"a", "b", "c"}) {
+    t.push_back(eng::GameObject::Create(name)->AddComponent<Ticker>());
+    t.back()->RegisterRoutine("Tick", [self = t.back()] { return self->EveryFrame(); });
+    plain.push_back(t.back()->StartRoutine(t.back()->EveryFrame()));
+    named.push_back(t.back()->StartRoutine("Tick"));
+  }
+  t[0]->StopRoutine(plain[0]);
+  eng::Destroy(t[1]->gameObject());
+  t[2]->StopRoutine("Tick");
+  h.StepFrames(1);
+  EXPECT_EQ((std::vector<bool>{plain[0].IsRunning(), named[0].IsRunning(), plain[1].IsRunning(),
+                               named[1].IsRunning(), plain[2].IsRunning(), named[2].IsRunning()}),
+            (std::vector<bool>{false, true, false, false, true, false}));
+
+  t[0]->gameObject()->SetActive(false);
+  EXPECT_FALSE(named[0].IsRunning());
+  EXPECT_TRUE(plain[2].IsRunning());
+  t[0]->gameObject()->SetActive(true);
+  auto again = t[0]->StartRoutine(t[0]->EveryFrame());  // a carrier whose routines all ended starts anew
+  h.StepFrames(1);
+  EXPECT_TRUE(again.IsRunning());
+  t[0]->StopAllRoutines();
+  EXPECT_FALSE(again.IsRunning());
+  EXPECT_TRUE(plain[2].IsRunning());
+}
+
+TEST(Routine, ARoutineThatDestroysItsOwnCarrierEndsWithItsSiblingsAndSparesOthers) {
+  struct Self : Ticker {
+    eng::Routine DestroyCarrier() {
+      co_await eng::NextFrame{};
+      eng::DestroyImmediate(gameObject());  // the carrier is gone from here on: no member is touched
+      co_await eng::NextFrame{};
+    }
+  };
+  test::Harness h;
+  auto* doomed = eng::GameObject::Create("doomed")->AddComponent<Self>();
+  auto* other = eng::GameObject::Create("other")->AddComponent<Ticker>();
+  auto before = doomed->StartRoutine(doomed->EveryFrame());
+  auto destroyer = doomed->StartRoutine(doomed->DestroyCarrier());
+  auto after = doomed->StartRoutine(doomed->EveryFrame());
+  auto spared = other->StartRoutine(other->EveryFrame());
+  h.StepFrames(2);
+  EXPECT_FALSE(before.IsRunning());
+  EXPECT_FALSE(destroyer.IsRunning());
+  EXPECT_FALSE(after.IsRunning());
+  EXPECT_TRUE(spared.IsRunning());
+
+  auto* next = eng::GameObject::Create("next")->AddComponent<Ticker>();  // may take the freed memory
+  auto fresh = next->StartRoutine(next->EveryFrame());
+  h.StepFrames(1);
+  next->StopAllRoutines();
+  EXPECT_FALSE(fresh.IsRunning());
+  EXPECT_TRUE(spared.IsRunning());
+  EXPECT_EQ(eng::Engine::Get().routines().RunningCount(), 1u);
 }
 
 class Chain : public eng::Behaviour {

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "support/Harness.h"
+#include "tests/world/CapturedLog.h"
 
 namespace {
 
@@ -49,9 +50,11 @@ struct BadText {
 class BadClipTest : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(BadClipTest, IsRefusedWithAMessageSayingWhere) {
+  world_test::CapturedLog log;
   std::string error;
   EXPECT_EQ(AnimationJson::ParseClip(GetParam().text, error), nullptr);
   EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+  EXPECT_EQ(log.Count("Animation clip refused: " + error), 1) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"NotJson", "{\"name\": ", "not valid JSON"},
         BadText{"NoName", R"({"wrapMode": "Loop"})", "clip: missing \"name\""},
         BadText{"UnknownWrap", R"({"name": "a", "wrapMode": "Bounce"})", "clip.wrapMode: unknown value \"Bounce\""},
-        BadText{"NegativeLength", R"({"name": "a", "length": -1})", "clip.length"},
+        BadText{"NegativeLength", R"({"name": "a", "length": -1})", "clip.length: a length must be above zero"},
+        BadText{"ZeroLength", R"({"name": "a", "length": 0})", "clip.length: a length must be above zero"},
+        BadText{"EndlessLength", R"({"name": "a", "length": 1e39})", "clip.length: number out of range"},
         BadText{"KeysOutOfOrder", R"({"name": "a", "curves": [{"property": "x", "keys": [[1, 0], [0, 1]]}]})",
                 "clip.curves[0].keys[1]: keys must be in time order"},
         BadText{"ShortKey", R"({"name": "a", "curves": [{"property": "x", "keys": [[1]]}]})", "clip.curves[0].keys[0]"},
@@ -105,9 +110,11 @@ TEST(AnimationJson, ReadsAControllerThatAnAnimatorRuns) {
 class BadControllerTest : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(BadControllerTest, IsRefusedWithAMessageSayingWhere) {
+  world_test::CapturedLog log;
   std::string error;
   EXPECT_EQ(AnimationJson::ParseController(GetParam().text, error), nullptr);
   EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+  EXPECT_EQ(log.Count("Animator controller refused: " + error), 1) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "conditions[0].mode: this mode cannot test parameter \"Go\""},
         BadText{"NeverTaken", R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]})",
                 "transitions[0]: a transition needs an exit time or a condition"},
+        BadText{"ZeroSpeed", R"({"states": [{"name": "A", "speed": 0}]})", "states[0].speed: a speed must be above zero"},
+        BadText{"NegativeSpeed", R"({"states": [{"name": "A", "speed": -2}]})", "states[0].speed: a speed must be above zero"},
+        BadText{"EndlessSpeed", R"({"states": [{"name": "A", "speed": 1e39}]})", "states[0].speed: number out of range"},
+        BadText{"ClipOfNoLength", R"({"clips": [{"name": "c", "length": 0}], "states": [{"name": "A", "clip": "c"}]})",
+                "clips[0].length: a length must be above zero"},
         BadText{"UnknownType", R"({"parameters": [{"name": "P", "type": "Vector"}], "states": [{"name": "A"}]})",
                 "parameters[0].type: unknown value \"Vector\""}),
     [](const auto& info) { return std::string(info.param.name); });
