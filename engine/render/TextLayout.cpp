@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/CharClass.h"
-#include "engine/render/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace eng {
 

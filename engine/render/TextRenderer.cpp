@@ -5,7 +5,7 @@
 #include "engine/render/CharClass.h"
 #include "engine/render/FontFallback.h"
 #include "engine/render/RichText.h"
-#include "engine/render/Utf8.h"
+#include "engine/formats/Utf8.h"
 #include "engine/services/Log.h"
 
 namespace eng {
