@@ -51,20 +51,27 @@ int GameRunner::RunHeadless() {
 }
 
 int GameRunner::RunWindowed() {
-  auto window = eng::Window::Open();
-  if (!window) {
-    eng::Log::Error(eng::LogCategory::System, "No window could be opened; run with --headless");
+  if (!eng::Window::DisplayAvailable()) {
+    eng::Log::Error(eng::LogCategory::System, "No display: run with --headless, or set DISPLAY");
     return 1;
   }
-  eng::Screen::SetSize(window->width(), window->height());
-  auto renderer = eng::SdlRenderer::ForWindow(*window);
+  auto window = eng::Window::Open();
+  if (!window) return 1;  // the window said why
+  int result = RunInWindow(*window);
+  eng::Graphics::Shutdown();  // the renderer and its textures go before the window they draw into
+  return result;
+}
+
+int GameRunner::RunInWindow(eng::Window& window) {
+  eng::Screen::SetSize(window.width(), window.height());
+  auto renderer = eng::SdlRenderer::ForWindow(window);
   if (!renderer) return 1;  // the renderer said why
   eng::Graphics::Install(std::move(renderer));
   FrameRenderer drawing;
   eng::AudioMixer::Instance().OpenDevice();
   DriveAudio();
 
-  eng::WindowLoop(*window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
+  eng::WindowLoop(window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
       .Run(options_.frames);
   bool ok = SaveScreenshot();
   eng::AudioMixer::Instance().Close();

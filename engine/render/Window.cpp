@@ -2,12 +2,34 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Screen.h"
 #include "engine/services/Log.h"
 
 namespace eng {
+
+namespace {
+
+// Drivers that open windows nobody can see; fine when asked for (tests), not as a fallback.
+bool DrawsNowhere(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+bool AskedFor(std::string_view driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && SDL_strcasecmp(asked, std::string(driver).c_str()) == 0;
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  bool visible = driver && (!DrawsNowhere(driver) || AskedFor(driver));
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return visible;
+}
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -20,6 +20,9 @@ class Window {
     bool hidden = false;
   };
 
+  // False when no display can show a window: no video driver starts, or SDL would fall back to
+  // one that draws nowhere (offscreen, dummy) without SDL_VIDEODRIVER naming it.
+  static bool DisplayAvailable();
   // Null, with a log line, when no video device can open a window.
   static std::unique_ptr<Window> Open(const Options& options);
   static std::unique_ptr<Window> Open() { return Open(Options{}); }

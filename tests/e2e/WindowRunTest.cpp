@@ -1,0 +1,125 @@
+// The windowed game as a player starts it: with no display it says so and stops; in a real X server
+// (Xvfb, when installed) it opens, draws, takes its screenshot and closes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;  // -1: killed by a signal
+  std::string output;
+};
+
+// Runs the game with `environment` (a prefix for env(1)) and its arguments, output captured.
+GameRun RunGame(const std::string& environment, const std::string& args, const test::TempDir& dir) {
+  auto log = dir / "output.txt";
+  std::string cmd = "env " + environment + " " + std::string(TARNWICK_BINARY_DIR) + "/tarnwick " + args +
+                    " --data-dir " + dir.path().string() + " >" + log.string() + " 2>&1";
+  int status = std::system(cmd.c_str());
+  GameRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.output = text.str();
+  return run;
+}
+
+constexpr const char* kNoDisplayLine = "No display: run with --headless, or set DISPLAY";
+
+struct NoDisplayCase {
+  const char* name;
+  const char* videoDrivers;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* out) { *out << c.videoDrivers; }
+
+class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+// Without a display SDL either fails outright or falls back to a driver that draws nowhere; either
+// way the player gets one line and exit 1, not an invisible window or a crash on the way out.
+TEST_P(NoDisplay, SaysSoInOneLineAndExitsWithOne) {
+  test::TempDir dir("tarnwick-e2e-nodisplay");
+  GameRun run = RunGame(std::string("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=") + GetParam().videoDrivers,
+                    "--frames 3", dir);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find(kNoDisplayLine), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, NoDisplay,
+                         ::testing::Values(NoDisplayCase{"X11Only", "x11"},
+                                           NoDisplayCase{"FallsBackToOffscreen", "x11,offscreen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Asked for by name, the offscreen driver runs the window path; it must close without a crash
+// (the renderer used to outlive its window).
+TEST(WindowRun, ClosesInOrderAfterItsFrames) {
+  test::TempDir dir("tarnwick-e2e-offscreen");
+  GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--frames 3", dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Picture = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Picture LoadRgba(const std::filesystem::path& png) {
+  Picture loaded(IMG_Load(png.string().c_str()));
+  if (!loaded) return nullptr;
+  return Picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+bool EveryPixelOpaque(SDL_Surface* picture) {
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch;
+    for (int x = 0; x < picture->w; ++x) {
+      if (row[x * 4 + 3] != 255) return false;
+    }
+  }
+  return true;
+}
+
+bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+  if (a->w != b->w || a->h != b->h) return false;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* rowA = static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
+    const auto* rowB = static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
+    if (!std::equal(rowA, rowA + a->w * 4, rowB)) return false;
+  }
+  return true;
+}
+
+// The real window path in a real X server: the frame read back from the window is a whole opaque
+// picture, the same one the offscreen renderer draws for the same frames.
+TEST(WindowRun, OpensDrawsAndClosesUnderXvfb) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  test::TempDir dir("tarnwick-e2e-xvfb");
+  auto windowShot = dir / "window.png";
+  auto offscreenShot = dir / "offscreen.png";
+  GameRun run = RunGame("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 600x900x24 -nolisten tcp'",
+                    "--frames 10 --screenshot " + windowShot.string(), dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(RunGame("", "--headless --frames 10 --screenshot " + offscreenShot.string(), dir).exitCode, 0);
+
+  Picture window = LoadRgba(windowShot);
+  Picture offscreen = LoadRgba(offscreenShot);
+  ASSERT_TRUE(window) << IMG_GetError();
+  ASSERT_TRUE(offscreen) << IMG_GetError();
+  EXPECT_EQ(window->w, 450);
+  EXPECT_EQ(window->h, 800);
+  EXPECT_TRUE(EveryPixelOpaque(window.get()));
+  EXPECT_TRUE(SamePixels(window.get(), offscreen.get()));
+}
+
+}  // namespace
