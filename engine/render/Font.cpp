@@ -8,8 +8,34 @@
 
 namespace eng {
 
-std::unique_ptr<Font> Font::Open(const FontFace& face, int pixelSize) {
-  TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), pixelSize, face.index);
+namespace {
+
+// SDL_ttf's blended output as straight-alpha RGBA: its glyphs are white, so only coverage varies.
+PixelBuffer WhiteGlyphs(SDL_Surface* rendered) {
+  if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    Log::Warning(LogCategory::System, "Font: unexpected glyph image format");
+    return {};
+  }
+  PixelBuffer out(rendered->w, rendered->h);
+  SDL_LockSurface(rendered);
+  for (int y = 0; y < rendered->h; ++y) {
+    const auto* row = static_cast<const Uint32*>(static_cast<const void*>(
+        static_cast<const Uint8*>(rendered->pixels) + static_cast<std::ptrdiff_t>(y) * rendered->pitch));
+    PixelBuffer::Rgba* to = out.data() + static_cast<std::ptrdiff_t>(y) * out.width();
+    for (int x = 0; x < rendered->w; ++x) {
+      if (auto alpha = static_cast<std::uint8_t>(row[x] >> 24)) to[x] = {255, 255, 255, alpha};
+    }
+  }
+  SDL_UnlockSurface(rendered);
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<Font> Font::Open(const FontFace& face, std::shared_ptr<const FontFile> file, int pixelSize) {
+  if (!file) return nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+  TTF_Font* font = source ? TTF_OpenFontIndexRW(source, 1, pixelSize, face.index) : nullptr;
   if (!font) {
     Log::Warning(LogCategory::System,
                  "Font: cannot open " + face.path + " (face " + std::to_string(face.index) + "): " + TTF_GetError());
@@ -17,7 +43,7 @@ std::unique_ptr<Font> Font::Open(const FontFace& face, int pixelSize) {
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
-  return std::unique_ptr<Font>(new Font(font, face, pixelSize));
+  return std::unique_ptr<Font>(new Font(font, face, std::move(file), pixelSize));
 }
 
 Font::~Font() { TTF_CloseFont(font_); }
@@ -51,18 +77,8 @@ PixelBuffer Font::Render(const std::string& utf8, TextScript script) {
     Log::Warning(LogCategory::System, std::string("Font: cannot render text: ") + TTF_GetError());
     return {};
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  PixelBuffer out = WhiteGlyphs(rendered);
   SDL_FreeSurface(rendered);
-  if (!rgba) return {};
-  PixelBuffer out(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const PixelBuffer::Rgba*>(static_cast<const void*>(
-        static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch));
-    for (int x = 0; x < rgba->w; ++x) out.Set(x, y, row[x]);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/FontFace.h"
+#include "engine/render/FontFile.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/TextScript.h"
 
@@ -13,8 +14,8 @@ namespace eng {
 // One face opened at one pixel size, shaped with HarfBuzz through SDL_ttf.
 class Font {
  public:
-  // Null, with a log line, when the file cannot be opened.
-  static std::unique_ptr<Font> Open(const FontFace& face, int pixelSize);
+  // Null, with a log line, when `file` (the face's file, mapped) holds no such face.
+  static std::unique_ptr<Font> Open(const FontFace& face, std::shared_ptr<const FontFile> file, int pixelSize);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -31,11 +32,13 @@ class Font {
   PixelBuffer Render(const std::string& utf8, TextScript script);
 
  private:
-  Font(TTF_Font* font, FontFace face, int pixelSize) : font_(font), face_(std::move(face)), pixelSize_(pixelSize) {}
+  Font(TTF_Font* font, FontFace face, std::shared_ptr<const FontFile> file, int pixelSize)
+      : font_(font), face_(std::move(face)), file_(std::move(file)), pixelSize_(pixelSize) {}
   void UseScript(TextScript script);
 
   TTF_Font* font_;
   FontFace face_;
+  std::shared_ptr<const FontFile> file_;  // read by the TTF font until it closes
   int pixelSize_;
   TextScript shapingScript_ = TextScript::Other;  // what SDL_ttf was last told; Other = not yet set
 };
