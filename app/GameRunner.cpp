@@ -68,7 +68,7 @@ int GameRunner::RunInWindow(eng::Window& window) {
   if (!renderer) return 1;  // the renderer said why
   eng::Graphics::Install(std::move(renderer));
   FrameRenderer drawing;
-  eng::AudioMixer::Instance().OpenDevice();
+  eng::AudioMixer::Instance().OpenDeviceAsync();  // the first frames must not wait for a sound card
   DriveAudio();
 
   eng::WindowLoop(window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
