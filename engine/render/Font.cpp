@@ -8,29 +8,6 @@
 
 namespace eng {
 
-namespace {
-
-// SDL_ttf's blended output as straight-alpha RGBA: its glyphs are white, so only coverage varies.
-PixelBuffer WhiteGlyphs(SDL_Surface* rendered) {
-  if (rendered->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    Log::Warning(LogCategory::System, "Font: unexpected glyph image format");
-    return {};
-  }
-  PixelBuffer out(rendered->w, rendered->h);
-  SDL_LockSurface(rendered);
-  for (int y = 0; y < rendered->h; ++y) {
-    const auto* row = static_cast<const Uint32*>(static_cast<const void*>(
-        static_cast<const Uint8*>(rendered->pixels) + static_cast<std::ptrdiff_t>(y) * rendered->pitch));
-    PixelBuffer::Rgba* to = out.data() + static_cast<std::ptrdiff_t>(y) * out.width();
-    for (int x = 0; x < rendered->w; ++x) {
-      if (auto alpha = static_cast<std::uint8_t>(row[x] >> 24)) to[x] = {255, 255, 255, alpha};
-    }
-  }
-  SDL_UnlockSurface(rendered);
-  return out;
-}
-
-}  // namespace
 
 std::unique_ptr<Font> Font::Open(const FontFace& face, std::shared_ptr<const FontFile> file, int pixelSize) {
   if (!file) return nullptr;
@@ -69,17 +46,28 @@ int Font::Measure(const std::string& utf8, TextScript script) {
   return w;
 }
 
-PixelBuffer Font::Render(const std::string& utf8, TextScript script) {
-  if (utf8.empty()) return {};
+bool Font::DrawInto(PixelBuffer& target, int x, int y, Color color, const std::string& utf8, TextScript script) {
+  if (utf8.empty()) return true;
   UseScript(script);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) {
     Log::Warning(LogCategory::System, std::string("Font: cannot render text: ") + TTF_GetError());
-    return {};
+    return false;
   }
-  PixelBuffer out = WhiteGlyphs(rendered);
+  bool drawn = rendered->format->format == SDL_PIXELFORMAT_ARGB8888;
+  if (drawn) {
+    // White glyphs whose alpha is their coverage: the alpha byte of each 32-bit pixel is all there is.
+    constexpr int kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+    SDL_LockSurface(rendered);
+    target.CompositeCoverage({static_cast<const std::uint8_t*>(rendered->pixels) + kAlphaByte, 4, rendered->pitch,
+                              rendered->w, rendered->h},
+                             x, y, color);
+    SDL_UnlockSurface(rendered);
+  } else {
+    Log::Warning(LogCategory::System, "Font: unexpected glyph image format");
+  }
   SDL_FreeSurface(rendered);
-  return out;
+  return drawn;
 }
 
 }  // namespace eng

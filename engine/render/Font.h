@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/render/FontFace.h"
 #include "engine/render/FontFile.h"
 #include "engine/render/PixelBuffer.h"
@@ -28,8 +29,9 @@ class Font {
   int lineSkip() const;
   // Width in pixels of `utf8` shaped as `script`.
   int Measure(const std::string& utf8, TextScript script);
-  // White glyphs on transparent; tint while compositing. Empty on failure.
-  PixelBuffer Render(const std::string& utf8, TextScript script);
+  // Draws `utf8` in `color` over `target` with the glyph images' top-left at (x, y); false, with
+  // a log line, when SDL_ttf cannot render it.
+  bool DrawInto(PixelBuffer& target, int x, int y, Color color, const std::string& utf8, TextScript script);
 
  private:
   Font(TTF_Font* font, FontFace face, std::shared_ptr<const FontFile> file, int pixelSize)

@@ -60,4 +60,24 @@ void PixelBuffer::Composite(const PixelBuffer& src, int x, int y, Color tint) {
   }
 }
 
+void PixelBuffer::CompositeCoverage(const Coverage& coverage, int x, int y, Color color) {
+  Rgba ink = ToRgba(color);
+  int x0 = std::max(0, -x), y0 = std::max(0, -y);
+  int x1 = std::min(coverage.width, width_ - x), y1 = std::min(coverage.height, height_ - y);
+  for (int cy = y0; cy < y1; ++cy) {
+    const std::uint8_t* from = coverage.data + static_cast<std::ptrdiff_t>(cy) * coverage.rowStride;
+    Rgba* to = data() + Index(x, y + cy);
+    for (int cx = x0; cx < x1; ++cx) {
+      std::uint8_t alpha = Multiply(from[static_cast<std::ptrdiff_t>(cx) * coverage.pixelStride], ink.a);
+      if (alpha == 0) continue;
+      Rgba s{ink.r, ink.g, ink.b, alpha};
+      if (to[cx].a == 0) {
+        to[cx] = s;  // most pixels of a text block: glyph images rarely overlap
+      } else {
+        BlendPixel(x + cx, y + cy, s);
+      }
+    }
+  }
+}
+
 }  // namespace eng

@@ -69,12 +69,9 @@ void TextRenderer::DrawSegment(PixelBuffer& target, const TextLayout::Segment& s
     DrawBoxes(target, segment, pixelSize);
     return;
   }
-  PixelBuffer glyphs = font->Render(segment.utf8, segment.script);
-  if (glyphs.empty() && !segment.utf8.empty()) {
+  if (!font->DrawInto(target, segment.x, segment.y, segment.color, segment.utf8, segment.script)) {
     DrawBoxes(target, segment, pixelSize);
-    return;
   }
-  target.Composite(glyphs, segment.x, segment.y, segment.color);
 }
 
 // Hollow boxes, one per character: text stays visible and countable without any font.
