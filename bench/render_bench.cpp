@@ -65,6 +65,24 @@ void BM_KoreanParagraphFirstDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_KoreanParagraphFirstDraw)->Unit(benchmark::kMillisecond);
 
+// The same with fonts just opened: no glyph of the paragraph made yet by anyone.
+void BM_KoreanParagraphFirstDrawColdGlyphs(benchmark::State& state) {
+  auto renderer = eng::SdlRenderer::Offscreen(kScreenWidth, kScreenHeight);
+  const std::string text = KoreanParagraph();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fonts = std::make_unique<eng::FontLibrary>();
+    for (std::size_t i = 0; i < fonts->faces().size(); ++i) fonts->FontAt(i, ParagraphStyle().pixelSize);
+    eng::TextRenderer fresh(*renderer, *fonts);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(fresh.Render(text, ParagraphStyle()));
+    state.PauseTiming();
+    fonts.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_KoreanParagraphFirstDrawColdGlyphs)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 // Floor: the same characters shaped and rendered by SDL_ttf in one call on one line, with no
 // layout and no copy, from the same mapped font file.
 void BM_KoreanParagraphBareRender(benchmark::State& state) {

@@ -69,9 +69,7 @@ void TextRenderer::DrawSegment(PixelBuffer& target, const TextLayout::Segment& s
     DrawBoxes(target, segment, pixelSize);
     return;
   }
-  if (!font->DrawInto(target, segment.x, segment.y, segment.color, segment.utf8, segment.script)) {
-    DrawBoxes(target, segment, pixelSize);
-  }
+  font->DrawInto(target, segment.x, segment.y, segment.color, segment.utf8, segment.script);
 }
 
 // Hollow boxes, one per character: text stays visible and countable without any font.

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -100,15 +103,41 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
   return true;
 }
 
+// An Xvfb server on a display number it picks itself (-displayfd), so servers started side by side
+// never race for one; it tells its number once it accepts clients, and stops with this object.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    pipe_ = popen("Xvfb -displayfd 1 -nolisten tcp -screen 0 600x900x24 2>/dev/null & echo $!", "r");
+    if (!pipe_ || std::fscanf(pipe_, "%d", &pid_) != 1 || std::fscanf(pipe_, "%d", &number_) != 1) number_ = -1;
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+    if (pipe_) pclose(pipe_);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // -1 when the server did not start.
+  int number() const { return number_; }
+
+ private:
+  FILE* pipe_ = nullptr;
+  int pid_ = -1;
+  int number_ = -1;
+};
+
 // The real window path in a real X server: the frame read back from the window is a whole opaque
 // picture, the same one the offscreen renderer draws for the same frames.
 TEST(WindowRun, OpensDrawsAndClosesUnderXvfb) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay display;
+  ASSERT_GE(display.number(), 0) << "Xvfb did not start";
   test::TempDir dir("tarnwick-e2e-xvfb");
   auto windowShot = dir / "window.png";
   auto offscreenShot = dir / "offscreen.png";
-  GameRun run = RunGame("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 600x900x24 -nolisten tcp'",
-                    "--frames 10 --screenshot " + windowShot.string(), dir);
+  GameRun run = RunGame("DISPLAY=:" + std::to_string(display.number()) + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+                        "--frames 10 --screenshot " + windowShot.string(), dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(RunGame("", "--headless --frames 10 --screenshot " + offscreenShot.string(), dir).exitCode, 0);
 
