@@ -13,8 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
-// One face opened at one pixel size: SDL_ttf for its metrics and coverage, GlyphShaper for shaping
-// and drawing.
+// One face opened at one pixel size: SDL_ttf for its line metrics and the characters it has,
+// GlyphShaper for shaping, measuring and drawing.
 class Font {
  public:
   // Null, with a log line, when `file` (the face's file, mapped) holds no such face.

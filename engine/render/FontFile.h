@@ -5,9 +5,8 @@
 
 namespace eng {
 
-// A font file mapped into memory, read-only. FreeType reads glyph outlines from the file again and
-// again (every shaping pass, every glyph that left SDL_ttf's small cache); from a mapping that is
-// a memory copy instead of a seek and a read on the file each time.
+// A font file mapped into memory, read-only. FreeType reads outlines again each time it makes a
+// glyph image; from a mapping that is a memory copy instead of a seek and a read on the file.
 class FontFile {
  public:
   // Null, with a log line, when the file cannot be opened or mapped.
