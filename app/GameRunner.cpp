@@ -51,12 +51,14 @@ int GameRunner::RunHeadless() {
 }
 
 int GameRunner::RunWindowed() {
-  if (!eng::Window::DisplayAvailable()) {
-    eng::Log::Error(eng::LogCategory::System, "No display: run with --headless, or set DISPLAY");
-    return 1;
+  eng::Window::Failure failure = eng::Window::Failure::None;
+  auto window = eng::Window::Open(eng::Window::Options{}, &failure);
+  if (!window) {
+    if (failure == eng::Window::Failure::NoDisplay) {
+      eng::Log::Error(eng::LogCategory::System, "No display: run with --headless, or set DISPLAY");
+    }
+    return 1;  // any other failure, the window said why
   }
-  auto window = eng::Window::Open();
-  if (!window) return 1;  // the window said why
   int result = RunInWindow(*window);
   eng::Graphics::Shutdown();  // the renderer and its textures go before the window they draw into
   return result;

@@ -23,18 +23,16 @@ bool AskedFor(std::string_view driver) {
 
 }  // namespace
 
-bool Window::DisplayAvailable() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  bool visible = driver && (!DrawsNowhere(driver) || AskedFor(driver));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return visible;
-}
-
-std::unique_ptr<Window> Window::Open(const Options& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(LogCategory::System, std::string("Window: video unavailable: ") + SDL_GetError());
+std::unique_ptr<Window> Window::Open(const Options& options, Failure* failure) {
+  auto fail = [failure](Failure why) -> std::unique_ptr<Window> {
+    if (failure) *failure = why;
     return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(Failure::NoDisplay);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (DrawsNowhere(driver) && !AskedFor(driver))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail(Failure::NoDisplay);
   }
   // No high-DPI backing store: window, pointer and drawable pixels stay the same pixels.
   Uint32 flags = 0;
@@ -45,7 +43,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
   if (!window) {
     Log::Error(LogCategory::System, std::string("Window: cannot open: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return fail(Failure::CannotOpen);
   }
   auto opened = std::unique_ptr<Window>(new Window(window));
   Screen::SetSize(opened->width(), opened->height());

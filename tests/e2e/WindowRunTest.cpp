@@ -104,11 +104,12 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
 }
 
 // An Xvfb server on a display number it picks itself (-displayfd), so servers started side by side
-// never race for one; it tells its number once it accepts clients, and stops with this object.
+// never race for one; it tells its number once it accepts clients, does not reset when a client
+// leaves, and stops with this object.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
-    pipe_ = popen("Xvfb -displayfd 1 -nolisten tcp -screen 0 600x900x24 2>/dev/null & echo $!", "r");
+    pipe_ = popen("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 600x900x24 2>/dev/null & echo $!", "r");
     if (!pipe_ || std::fscanf(pipe_, "%d", &pid_) != 1 || std::fscanf(pipe_, "%d", &number_) != 1) number_ = -1;
   }
   ~VirtualDisplay() {
