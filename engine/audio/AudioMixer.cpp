@@ -1,5 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -45,6 +47,7 @@ void AudioMixer::OpenDeviceAsync(DeviceOpener open) {
   opening_ = std::async(std::launch::async, [open = std::move(open)] {
     OpenedDevice opened;
     opened.device = open(opened.error);
+    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) for threads it did not start
     return opened;
   });
 }

@@ -38,6 +38,11 @@ GameRun RunGame(const std::string& environment, const std::string& args, const t
   return run;
 }
 
+// For runs that open a window: the graphics drivers SDL loads for it (Mesa, D-Bus) keep a few
+// allocations past exit and are unloaded before a sanitizer build's leak check could even name them.
+// The game's own teardown is leak-checked by every headless run.
+const std::string kWindowEnvironment = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ";
+
 constexpr const char* kNoDisplayLine = "No display: run with --headless, or set DISPLAY";
 
 struct NoDisplayCase {
@@ -68,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Drivers, NoDisplay,
 // (the renderer used to outlive its window).
 TEST(WindowRun, ClosesInOrderAfterItsFrames) {
   test::TempDir dir("tarnwick-e2e-offscreen");
-  GameRun run = RunGame("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--frames 3", dir);
+  GameRun run = RunGame(kWindowEnvironment + "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "--frames 3", dir);
   EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
@@ -137,7 +142,8 @@ TEST(WindowRun, OpensDrawsAndClosesUnderXvfb) {
   test::TempDir dir("tarnwick-e2e-xvfb");
   auto windowShot = dir / "window.png";
   auto offscreenShot = dir / "offscreen.png";
-  GameRun run = RunGame("DISPLAY=:" + std::to_string(display.number()) + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+  GameRun run = RunGame(kWindowEnvironment + "DISPLAY=:" + std::to_string(display.number()) +
+                            " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
                         "--frames 10 --screenshot " + windowShot.string(), dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_EQ(RunGame("", "--headless --frames 10 --screenshot " + offscreenShot.string(), dir).exitCode, 0);
