@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/formats/Utf8.h"
@@ -22,34 +23,23 @@ std::unique_ptr<GlyphShaper> HangulShaper() {
   return nullptr;
 }
 
-// Columns of `pixels` holding ink, first and last; {-1, -1} when there is none.
-std::pair<int, int> InkColumns(const PixelBuffer& pixels) {
-  int first = -1, last = -1;
-  for (int x = 0; x < pixels.width(); ++x) {
-    for (int y = 0; y < pixels.height(); ++y) {
-      if (pixels.At(x, y).a > 64) {
-        if (first < 0) first = x;
-        last = x;
-        break;
-      }
-    }
-  }
-  return {first, last};
-}
+// The smallest box around the ink of `pixels`; all -1 when there is none.
+struct InkBox {
+  int left = -1, top = -1, right = -1, bottom = -1;
+};
 
-// Rows of `pixels` holding ink, top and bottom.
-std::pair<int, int> InkRows(const PixelBuffer& pixels) {
-  int top = -1, bottom = -1;
+InkBox InkBounds(const PixelBuffer& pixels) {
+  InkBox box;
   for (int y = 0; y < pixels.height(); ++y) {
     for (int x = 0; x < pixels.width(); ++x) {
-      if (pixels.At(x, y).a > 64) {
-        if (top < 0) top = y;
-        bottom = y;
-        break;
-      }
+      if (pixels.At(x, y).a <= 64) continue;
+      box.left = box.left < 0 ? x : std::min(box.left, x);
+      box.right = std::max(box.right, x);
+      if (box.top < 0) box.top = y;
+      box.bottom = y;
     }
   }
-  return {top, bottom};
+  return box;
 }
 
 TEST(GlyphShaperTest, DrawsOnTheBaselineWithinTheMeasuredAdvance) {
@@ -60,14 +50,12 @@ TEST(GlyphShaperTest, DrawsOnTheBaselineWithinTheMeasuredAdvance) {
   EXPECT_GT(width, 4 * kPixelSize / 2);
   PixelBuffer target(width + 20, 2 * kPixelSize);
   shaper->Draw(target, 10, kPixelSize, Color::white(), text, TextScript::Hangul);
-  auto [first, last] = InkColumns(target);
-  EXPECT_GE(first, 10);
-  EXPECT_LE(last, 10 + width);
-  EXPECT_GT(last - first, width * 3 / 4);
-  auto [top, bottom] = InkRows(target);  // the baseline is row kPixelSize
-  EXPECT_GE(top, 0);
-  EXPECT_GT(bottom, kPixelSize - 4);
-  EXPECT_LE(bottom, kPixelSize + kPixelSize / 4);
+  InkBox ink = InkBounds(target);
+  EXPECT_GE(ink.left, 10);
+  EXPECT_LE(ink.right, 10 + width);
+  EXPECT_GT(ink.right - ink.left, width * 3 / 4);
+  EXPECT_GT(ink.bottom, kPixelSize - 4);  // the baseline is row kPixelSize
+  EXPECT_LE(ink.bottom, kPixelSize + kPixelSize / 4);
 }
 
 // Far more syllables than the shaper keeps: each still draws after the kept images are let go.
@@ -78,7 +66,7 @@ TEST(GlyphShaperTest, KeepsDrawingOnceItsGlyphImagesAreLetGo) {
     std::string text = Utf8::Encode(std::u32string(1, syllable));
     PixelBuffer target(2 * kPixelSize, 2 * kPixelSize);
     shaper->Draw(target, 4, kPixelSize, Color::white(), text, TextScript::Hangul);
-    ASSERT_GE(InkColumns(target).first, 0) << "U+" << std::hex << static_cast<unsigned>(syllable);
+    ASSERT_GE(InkBounds(target).left, 0) << "U+" << std::hex << static_cast<unsigned>(syllable);
   }
 }
 
