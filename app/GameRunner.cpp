@@ -51,20 +51,29 @@ int GameRunner::RunHeadless() {
 }
 
 int GameRunner::RunWindowed() {
-  auto window = eng::Window::Open();
+  eng::Window::Failure failure = eng::Window::Failure::None;
+  auto window = eng::Window::Open(eng::Window::Options{}, &failure);
   if (!window) {
-    eng::Log::Error(eng::LogCategory::System, "No window could be opened; run with --headless");
-    return 1;
+    if (failure == eng::Window::Failure::NoDisplay) {
+      eng::Log::Error(eng::LogCategory::System, "No display: run with --headless, or set DISPLAY");
+    }
+    return 1;  // any other failure, the window said why
   }
-  eng::Screen::SetSize(window->width(), window->height());
-  auto renderer = eng::SdlRenderer::ForWindow(*window);
+  int result = RunInWindow(*window);
+  eng::Graphics::Shutdown();  // the renderer and its textures go before the window they draw into
+  return result;
+}
+
+int GameRunner::RunInWindow(eng::Window& window) {
+  eng::Screen::SetSize(window.width(), window.height());
+  auto renderer = eng::SdlRenderer::ForWindow(window);
   if (!renderer) return 1;  // the renderer said why
   eng::Graphics::Install(std::move(renderer));
   FrameRenderer drawing;
-  eng::AudioMixer::Instance().OpenDevice();
+  eng::AudioMixer::Instance().OpenDeviceAsync();  // the first frames must not wait for a sound card
   DriveAudio();
 
-  eng::WindowLoop(*window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
+  eng::WindowLoop(window, [](bool suspended) { eng::AudioMixer::Instance().SetSuspended(suspended); })
       .Run(options_.frames);
   bool ok = SaveScreenshot();
   eng::AudioMixer::Instance().Close();

@@ -1,6 +1,10 @@
 #pragma once
 #include "CommandLine.h"
 
+namespace eng {
+class Window;
+}
+
 // Runs the frame loop: in a window paced at the target frame rate, or headless as fast as it goes.
 class GameRunner {
  public:
@@ -9,6 +13,7 @@ class GameRunner {
 
  private:
   int RunWindowed();
+  int RunInWindow(eng::Window& window);
   int RunHeadless();
   bool SaveScreenshot();
 

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <iostream>
 
 #include "CommandLine.h"
@@ -59,5 +61,6 @@ int main(int argc, char** argv) {
   eng::Engine::Shutdown();
   eng::Graphics::Shutdown();
   eng::PlayerPrefs::Close();
+  SDL_Quit();  // last: everything that drew or played through SDL has let go of it
   return result;
 }

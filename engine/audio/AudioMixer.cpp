@@ -1,6 +1,9 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/audio/NullAudioBackend.h"
@@ -21,35 +24,80 @@ float Seconds(float value) { return value > 0 ? value : 0.0f; }  // NaN and nega
 AudioMixer::AudioMixer(std::unique_ptr<IAudioBackend> backend, SoundBank bank)
     : backend_(std::move(backend)), bank_(std::move(bank)) {}
 
-AudioMixer::~AudioMixer() = default;
+AudioMixer::~AudioMixer() {
+  if (opening_.valid()) opening_.wait();  // the worker must not outlive the mixer
+}
 
 AudioMixer& AudioMixer::Instance() {
   static AudioMixer mixer(std::make_unique<NullAudioBackend>(), SoundBank(SoundBank::DefaultDirectory()));
   return mixer;
 }
 
+std::unique_ptr<IAudioBackend> AudioMixer::OpenSdlDevice(std::string& error) { return SdlAudioBackend::Open(error); }
+
 bool AudioMixer::OpenDevice() {
-  std::string error;
-  auto device = SdlAudioBackend::Open(error);
-  if (!device) {
-    if (!silenceLogged_) Log::Info(LogCategory::System, "No audio device (" + error + "): running silent");
+  OpenedDevice opened;
+  opened.device = OpenSdlDevice(opened.error);
+  return Adopt(std::move(opened));
+}
+
+void AudioMixer::OpenDeviceAsync(DeviceOpener open) {
+  if (opening_.valid()) return;
+  // SDL's audio start-up touches nothing the main thread uses while a window is open.
+  opening_ = std::async(std::launch::async, [open = std::move(open)] {
+    OpenedDevice opened;
+    opened.device = open(opened.error);
+    SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) for threads it did not start
+    return opened;
+  });
+}
+
+void AudioMixer::AdoptOpenedDevice() {
+  if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Adopt(opening_.get());
+}
+
+bool AudioMixer::Adopt(OpenedDevice opened) {
+  if (!opened.device) {
+    if (!silenceLogged_) Log::Info(LogCategory::System, "No audio device (" + opened.error + "): running silent");
     silenceLogged_ = true;
     return false;
   }
-  UseBackend(std::move(device));
+  MovePlaysTo(std::move(opened.device));
   return true;
 }
 
-void AudioMixer::Close() { UseBackend(std::make_unique<NullAudioBackend>(backend_->SampleRate())); }
+void AudioMixer::MovePlaysTo(std::unique_ptr<IAudioBackend> backend) {
+  for (const Playback& play : plays_) {
+    if (play.started) backend_->StopVoice(play.voice);
+  }
+  ForgetSounds();
+  backend_.reset();
+  backend_ = std::move(backend);
+  for (Playback& play : plays_) {
+    if (!play.started) continue;
+    Start(play);
+    if (play.paused || suspended_) backend_->PauseVoice(play.voice);
+  }
+}
+
+void AudioMixer::Close() {
+  if (opening_.valid()) opening_.get();  // a device that opens now is closed with it
+  UseBackend(std::make_unique<NullAudioBackend>(backend_->SampleRate()));
+}
 
 void AudioMixer::UseBackend(std::unique_ptr<IAudioBackend> backend) {
   StopAll();
+  ForgetSounds();
+  backend_.reset();  // the old device closes before the new backend is used
+  backend_ = std::move(backend);
+}
+
+void AudioMixer::ForgetSounds() {
   for (auto& [name, group] : groups_) {
     group.soundResolved = false;
     group.sound.reset();
   }
-  backend_.reset();  // the old device closes before the new backend is used
-  backend_ = std::move(backend);
 }
 
 void AudioMixer::DefineGroup(const std::string& name, GroupSettings settings) {
@@ -217,6 +265,7 @@ void AudioMixer::FadeTo(const std::string& name, float volume, float seconds, Ca
 }
 
 void AudioMixer::Update(float unscaledDeltaSeconds) {
+  AdoptOpenedDevice();
   float seconds = Seconds(unscaledDeltaSeconds);
   backend_->Update(seconds);
   DropEndedPlays();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,10 +36,21 @@ public:
   // Engine-wide mixer: silent (null backend) until OpenDevice.
   static AudioMixer& Instance();
 
+  // Opens a device, filling `error` with the reason when it returns null.
+  using DeviceOpener = std::function<std::unique_ptr<IAudioBackend>(std::string& error)>;
+  // The SDL2_mixer device.
+  static std::unique_ptr<IAudioBackend> OpenSdlDevice(std::string& error);
+
   // Switches to the SDL2_mixer device. Without one the mixer stays silent, says so once and
   // returns false; that is not an error.
   bool OpenDevice();
-  // Back to silence, releasing the device; call before SDL_Quit.
+  // Opens the device on a worker thread and returns at once: with no sound card behind it, a
+  // device can take a tenth of a second to refuse, which the first frame must not wait for. The
+  // mixer plays silently meanwhile; the first Update after the device is open moves every play
+  // onto it (started ones start again there), so the music begun in the first frames is heard.
+  void OpenDeviceAsync(DeviceOpener open = OpenSdlDevice);
+  bool deviceOpening() const { return opening_.valid(); }
+  // Back to silence, releasing the device (after waiting for one still opening); call before SDL_Quit.
   void Close();
   // Stops everything on the old backend (fade callbacks fire) and plays on the new one from now on.
   void UseBackend(std::unique_ptr<IAudioBackend> backend);
@@ -144,6 +156,14 @@ private:
   void SetPaused(const std::function<bool(const Playback&)>& which, bool paused);
   bool suspended_ = false;
   bool OnBus(const Playback& play, const std::string& bus) const;
+  struct OpenedDevice {
+    std::unique_ptr<IAudioBackend> device;
+    std::string error;
+  };
+  bool Adopt(OpenedDevice opened);
+  void AdoptOpenedDevice();
+  void MovePlaysTo(std::unique_ptr<IAudioBackend> backend);
+  void ForgetSounds();
   static void RunCallbacks(std::vector<Callback>& done);
 
   std::unique_ptr<IAudioBackend> backend_;
@@ -155,6 +175,7 @@ private:
   std::uint64_t nextHandle_ = 1;
   std::mt19937 random_;
   bool silenceLogged_ = false;
+  std::future<OpenedDevice> opening_;  // valid while a device opens on its worker thread
 };
 
 }  // namespace eng

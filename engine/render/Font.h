@@ -2,7 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/render/FontFace.h"
+#include "engine/render/FontFile.h"
+#include "engine/render/GlyphShaper.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/TextScript.h"
 
@@ -10,11 +13,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
-// One face opened at one pixel size, shaped with HarfBuzz through SDL_ttf.
+// One face opened at one pixel size: SDL_ttf for its line metrics and the characters it has,
+// GlyphShaper for shaping, measuring and drawing.
 class Font {
  public:
-  // Null, with a log line, when the file cannot be opened.
-  static std::unique_ptr<Font> Open(const FontFace& face, int pixelSize);
+  // Null, with a log line, when `file` (the face's file, mapped) holds no such face.
+  static std::unique_ptr<Font> Open(const FontFace& face, std::shared_ptr<const FontFile> file, int pixelSize);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -27,17 +31,19 @@ class Font {
   int lineSkip() const;
   // Width in pixels of `utf8` shaped as `script`.
   int Measure(const std::string& utf8, TextScript script);
-  // White glyphs on transparent; tint while compositing. Empty on failure.
-  PixelBuffer Render(const std::string& utf8, TextScript script);
+  // Draws `utf8` in `color` over `target`, its line box's top-left at (x, y).
+  void DrawInto(PixelBuffer& target, int x, int y, Color color, const std::string& utf8, TextScript script);
 
  private:
-  Font(TTF_Font* font, FontFace face, int pixelSize) : font_(font), face_(std::move(face)), pixelSize_(pixelSize) {}
-  void UseScript(TextScript script);
+  Font(TTF_Font* font, std::unique_ptr<GlyphShaper> shaper, FontFace face, std::shared_ptr<const FontFile> file,
+       int pixelSize)
+      : font_(font), shaper_(std::move(shaper)), face_(std::move(face)), file_(std::move(file)), pixelSize_(pixelSize) {}
 
   TTF_Font* font_;
+  std::unique_ptr<GlyphShaper> shaper_;
   FontFace face_;
+  std::shared_ptr<const FontFile> file_;  // read by the TTF font until it closes
   int pixelSize_;
-  TextScript shapingScript_ = TextScript::Other;  // what SDL_ttf was last told; Other = not yet set
 };
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/render/FontFallback.h"
 
 #include "engine/render/CharClass.h"
-#include "engine/render/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace eng {
 

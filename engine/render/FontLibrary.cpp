@@ -105,7 +105,7 @@ std::optional<FontFace> FontLibrary::Resolve(const ChainEntry& entry) {
     Log::Warning(LogCategory::System, "Fonts: no face \"" + family + "\" in " + face.path + "; using its first face");
     face.index = 0;
   }
-  std::unique_ptr<Font> probe = Font::Open(face, 12);
+  std::unique_ptr<Font> probe = Font::Open(face, FileOf(face.path), 12);
   if (!probe) return std::nullopt;
   return face;
 }
@@ -122,6 +122,12 @@ long FontLibrary::FaceIndexOf(const std::string& path, const std::string& family
   return -1;
 }
 
+std::shared_ptr<const FontFile> FontLibrary::FileOf(const std::string& path) {
+  auto [it, added] = mapped_.try_emplace(path);
+  if (added) it->second = FontFile::Map(path);
+  return it->second;
+}
+
 Font* FontLibrary::FontAt(std::size_t index, int pixelSize) {
   if (index >= faces_.size() || pixelSize <= 0) return nullptr;
   auto key = std::make_pair(index, pixelSize);
@@ -129,7 +135,7 @@ Font* FontLibrary::FontAt(std::size_t index, int pixelSize) {
   if (open_.size() >= kMaxOpenFonts) {
     std::erase_if(open_, [&](const auto& entry) { return entry.first.second != pixelSize; });
   }
-  auto font = Font::Open(faces_[index], pixelSize);
+  auto font = Font::Open(faces_[index], FileOf(faces_[index].path), pixelSize);
   Font* raw = font.get();
   open_.emplace(key, std::move(font));  // a failed open is remembered as null, not retried every frame
   return raw;

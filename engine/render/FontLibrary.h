@@ -9,6 +9,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/FontFace.h"
+#include "engine/render/FontFile.h"
 
 namespace eng {
 
@@ -51,6 +52,8 @@ class FontLibrary {
   void ResolveChain();
   std::optional<FontFace> Resolve(const ChainEntry& entry);
   long FaceIndexOf(const std::string& path, const std::string& family);
+  // The file mapped once, shared by every size opened from it.
+  std::shared_ptr<const FontFile> FileOf(const std::string& path);
 
   std::vector<std::filesystem::path> roots_;
   std::vector<ChainEntry> chain_;
@@ -59,6 +62,7 @@ class FontLibrary {
   std::map<std::string, std::filesystem::path> files_;  // lower-cased file name -> first path found
   std::vector<FontFace> faces_;
   unsigned generation_ = 0;
+  std::map<std::string, std::shared_ptr<const FontFile>> mapped_;  // by path; null when it failed
   std::map<std::pair<std::size_t, int>, std::unique_ptr<Font>> open_;
 };
 

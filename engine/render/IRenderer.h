@@ -24,6 +24,12 @@ class IRenderer {
   virtual int outputHeight() const = 0;
 
   virtual std::shared_ptr<Texture> CreateTexture(const PixelBuffer& pixels) = 0;
+  // `source` scaled once to `width` x `height`, for drawing at that size frame after frame without
+  // scaling each time. Null where scaling while drawing costs nothing (a GPU) or cannot be done.
+  virtual std::shared_ptr<Texture> CreateScaledTexture(const Texture& source, int width, int height) {
+    (void)source, (void)width, (void)height;
+    return nullptr;
+  }
 
   virtual void FillRect(const RectF& rect, Color color) = 0;
   // `source` in texture pixels; nullopt draws the whole texture.

@@ -7,6 +7,11 @@ namespace eng {
 
 namespace {
 
+// a * b / 255, as the tint of a pixel; white (255) leaves a channel as it is.
+std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
+  return b == 255 ? a : a == 255 ? b : static_cast<std::uint8_t>(a * b / 255);
+}
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -39,12 +44,38 @@ void PixelBuffer::Composite(const PixelBuffer& src, int x, int y, Color tint) {
   int x0 = std::max(0, -x), y0 = std::max(0, -y);
   int x1 = std::min(src.width_, width_ - x), y1 = std::min(src.height_, height_ - y);
   for (int sy = y0; sy < y1; ++sy) {
+    const Rgba* from = src.data() + static_cast<std::size_t>(sy) * src.width_;
+    Rgba* to = data() + Index(x, y + sy);
     for (int sx = x0; sx < x1; ++sx) {
-      Rgba s = src.At(sx, sy);
+      Rgba s = from[sx];
       if (s.a == 0) continue;
-      s = {static_cast<std::uint8_t>(s.r * t.r / 255), static_cast<std::uint8_t>(s.g * t.g / 255),
-           static_cast<std::uint8_t>(s.b * t.b / 255), static_cast<std::uint8_t>(s.a * t.a / 255)};
-      BlendPixel(x + sx, y + sy, s);
+      s = {Multiply(s.r, t.r), Multiply(s.g, t.g), Multiply(s.b, t.b), Multiply(s.a, t.a)};
+      // Text blocks start transparent and glyph images rarely overlap: most pixels are a copy.
+      if (to[sx].a == 0) {
+        if (s.a != 0) to[sx] = s;
+      } else {
+        BlendPixel(x + sx, y + sy, s);
+      }
+    }
+  }
+}
+
+void PixelBuffer::CompositeCoverage(const Coverage& coverage, int x, int y, Color color) {
+  Rgba ink = ToRgba(color);
+  int x0 = std::max(0, -x), y0 = std::max(0, -y);
+  int x1 = std::min(coverage.width, width_ - x), y1 = std::min(coverage.height, height_ - y);
+  for (int cy = y0; cy < y1; ++cy) {
+    const std::uint8_t* from = coverage.data + static_cast<std::ptrdiff_t>(cy) * coverage.rowStride;
+    Rgba* to = data() + Index(x, y + cy);
+    for (int cx = x0; cx < x1; ++cx) {
+      std::uint8_t alpha = Multiply(from[static_cast<std::ptrdiff_t>(cx) * coverage.pixelStride], ink.a);
+      if (alpha == 0) continue;
+      Rgba s{ink.r, ink.g, ink.b, alpha};
+      if (to[cx].a == 0) {
+        to[cx] = s;  // most pixels of a text block: glyph images rarely overlap
+      } else {
+        BlendPixel(x + cx, y + cy, s);
+      }
     }
   }
 }

@@ -28,6 +28,15 @@ class PixelBuffer {
   void BlendPixel(int x, int y, Rgba p);
   // Blends `src` with its top-left corner at (x, y), each pixel multiplied by `tint`.
   void Composite(const PixelBuffer& src, int x, int y, Color tint = Color::white());
+  // Coverage bytes in someone else's image: `at(column, row)` is at
+  // data[row * rowStride + column * pixelStride].
+  struct Coverage {
+    const std::uint8_t* data;
+    int pixelStride, rowStride;
+    int width, height;
+  };
+  // Blends `color` with the coverage as its alpha, top-left corner at (x, y).
+  void CompositeCoverage(const Coverage& coverage, int x, int y, Color color);
 
   static Rgba ToRgba(Color c);
 

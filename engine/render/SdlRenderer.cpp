@@ -101,6 +101,31 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(const PixelBuffer& pixels) {
   return std::make_shared<SdlTexture>(texture, pixels.width(), pixels.height(), this, alive_);
 }
 
+std::shared_ptr<Texture> SdlRenderer::CreateScaledTexture(const Texture& source, int width, int height) {
+  SDL_Texture* native = NativeOf(source);
+  if (!software_ || !native || width <= 0 || height <= 0) return nullptr;
+  // The output's own format: drawing the copy is then a plain blend with no conversion.
+  SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!scaled) {
+    Log::Error(LogCategory::System, "Renderer: cannot create a " + std::to_string(width) + "x" +
+                                        std::to_string(height) + " scaled texture: " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, scaled);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Copied as it is, alpha included; tint and blending come when the copy is drawn.
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(native, 255, 255, 255);
+  SDL_SetTextureAlphaMod(native, 255);
+  SDL_RenderCopy(renderer_, native, nullptr, nullptr);
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previousTarget);
+  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  return std::make_shared<SdlTexture>(scaled, width, height, this, alive_);
+}
+
 SDL_Texture* SdlRenderer::NativeOf(const Texture& texture) const {
   if (texture.owner() != this) {
     Log::Warning(LogCategory::System, "Renderer: texture of another renderer ignored");

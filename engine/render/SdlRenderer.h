@@ -27,6 +27,8 @@ class SdlRenderer : public IRenderer {
   int outputWidth() const override;
   int outputHeight() const override;
   std::shared_ptr<Texture> CreateTexture(const PixelBuffer& pixels) override;
+  // Software renderers only: they scale and blend pixel by pixel on the CPU at every draw.
+  std::shared_ptr<Texture> CreateScaledTexture(const Texture& source, int width, int height) override;
   void FillRect(const RectF& rect, Color color) override;
   void DrawTexture(const Texture& texture, const std::optional<RectF>& source, const RectF& dest,
                    const DrawOptions& options) override;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/render/CharClass.h"
-#include "engine/render/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace eng {
 
@@ -42,10 +44,14 @@ class LayoutBuilder {
     return index < 0 ? nullptr : fonts_.FontAt(static_cast<std::size_t>(index), style_.pixelSize);
   }
 
+  // Each distinct word of a run is shaped once: paragraphs repeat their particles and spaces.
   int Measure(std::size_t run, const std::u32string& text) {
     if (text.empty()) return 0;
-    if (Font* font = FontOf(run)) return font->Measure(Utf8::Encode(text), runs_[run].script);
-    return static_cast<int>(text.size()) * TextLayout::BoxAdvance(style_.pixelSize);
+    Font* font = FontOf(run);
+    if (!font) return static_cast<int>(text.size()) * TextLayout::BoxAdvance(style_.pixelSize);
+    auto [it, added] = widths_.try_emplace({run, text}, 0);
+    if (added) it->second = font->Measure(Utf8::Encode(text), runs_[run].script);
+    return it->second;
   }
 
   LineMetrics MetricsOf(std::size_t run) {
@@ -168,6 +174,7 @@ class LayoutBuilder {
   const std::vector<TextRun>& runs_;
   const TextStyle& style_;
   std::vector<std::vector<Atom>> lines_;
+  std::map<std::pair<std::size_t, std::u32string>, int> widths_;
   int lineWidth_ = 0;
   bool hasContent_ = false;
   bool wrapped_ = false;
@@ -196,12 +203,16 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const std::vector<TextRun>& run
     for (std::size_t a = 0; a < lines[l].size();) {
       std::size_t run = lines[l][a].run;
       std::u32string text;
-      for (; a < lines[l].size() && lines[l][a].run == run; ++a) text += lines[l][a].text;
+      int width = 0;  // the atoms were measured while breaking lines: no second shaping pass
+      for (; a < lines[l].size() && lines[l][a].run == run; ++a) {
+        text += lines[l][a].text;
+        width += lines[l][a].width;
+      }
       LineMetrics m = builder.MetricsOf(run);
       const TextRun& source = runs[run];
       Segment segment{
           Utf8::Encode(text),  source.fontIndex,           source.script,       source.color.value_or(base), x,
-          baseline - m.ascent, builder.Measure(run, text), m.ascent + m.descent};
+          baseline - m.ascent, width, m.ascent + m.descent};
       x += segment.width;
       layout.segments_.push_back(std::move(segment));
     }

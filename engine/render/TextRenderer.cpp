@@ -5,7 +5,7 @@
 #include "engine/render/CharClass.h"
 #include "engine/render/FontFallback.h"
 #include "engine/render/RichText.h"
-#include "engine/render/Utf8.h"
+#include "engine/formats/Utf8.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -69,12 +69,7 @@ void TextRenderer::DrawSegment(PixelBuffer& target, const TextLayout::Segment& s
     DrawBoxes(target, segment, pixelSize);
     return;
   }
-  PixelBuffer glyphs = font->Render(segment.utf8, segment.script);
-  if (glyphs.empty() && !segment.utf8.empty()) {
-    DrawBoxes(target, segment, pixelSize);
-    return;
-  }
-  target.Composite(glyphs, segment.x, segment.y, segment.color);
+  font->DrawInto(target, segment.x, segment.y, segment.color, segment.utf8, segment.script);
 }
 
 // Hollow boxes, one per character: text stays visible and countable without any font.

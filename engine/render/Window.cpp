@@ -2,17 +2,37 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Screen.h"
 #include "engine/services/Log.h"
 
 namespace eng {
 
-std::unique_ptr<Window> Window::Open(const Options& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(LogCategory::System, std::string("Window: video unavailable: ") + SDL_GetError());
+namespace {
+
+// Drivers that open windows nobody can see; fine when asked for (tests), not as a fallback.
+bool DrawsNowhere(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+bool AskedFor(std::string_view driver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && SDL_strcasecmp(asked, std::string(driver).c_str()) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const Options& options, Failure* failure) {
+  auto fail = [failure](Failure why) -> std::unique_ptr<Window> {
+    if (failure) *failure = why;
     return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(Failure::NoDisplay);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (DrawsNowhere(driver) && !AskedFor(driver))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail(Failure::NoDisplay);
   }
   // No high-DPI backing store: window, pointer and drawable pixels stay the same pixels.
   Uint32 flags = 0;
@@ -23,7 +43,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
   if (!window) {
     Log::Error(LogCategory::System, std::string("Window: cannot open: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
+    return fail(Failure::CannotOpen);
   }
   auto opened = std::unique_ptr<Window>(new Window(window));
   Screen::SetSize(opened->width(), opened->height());

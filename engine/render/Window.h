@@ -20,8 +20,15 @@ class Window {
     bool hidden = false;
   };
 
-  // Null, with a log line, when no video device can open a window.
-  static std::unique_ptr<Window> Open(const Options& options);
+  enum class Failure {
+    None,
+    NoDisplay,   // no video driver starts, or SDL fell back to one that draws nowhere (offscreen,
+                 // dummy) without SDL_VIDEODRIVER naming it; the caller says so
+    CannotOpen,  // a display, but no window on it; logged
+  };
+
+  // Null when no window opens; `failure`, when given, says why.
+  static std::unique_ptr<Window> Open(const Options& options, Failure* failure = nullptr);
   static std::unique_ptr<Window> Open() { return Open(Options{}); }
   ~Window();
   Window(const Window&) = delete;

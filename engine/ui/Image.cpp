@@ -77,10 +77,13 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
     if (fillAmount_ > 0) DrawLinearFill(context, node, tint);
     return;
   }
-  const Texture* texture = sprite_ ? sprite_->texture().get() : nullptr;
-  if (texture) {
-    context.renderer.DrawTexture(*texture, std::nullopt, rect,
-                                 {tint, node.layout.rotation, ScreenPivot(*gameObject())});
+  if (sprite_ && sprite_->texture()) {
+    int width = static_cast<int>(std::lround(rect.w)), height = static_cast<int>(std::lround(rect.h));
+    const Texture& texture = sized_.At(context.renderer, sprite_->texture(), width, height);
+    // A copy made at the on-screen size is drawn at exactly that size, so nothing rescales it.
+    bool copy = &texture != sprite_->texture().get();
+    RectF dest = copy ? RectF{rect.x, rect.y, static_cast<float>(width), static_cast<float>(height)} : rect;
+    context.renderer.DrawTexture(texture, std::nullopt, dest, {tint, node.layout.rotation, ScreenPivot(*gameObject())});
   } else if (node.layout.rotation != 0) {
     context.renderer.DrawTriangles(nullptr, RotatedQuad(rect, ScreenPivot(*gameObject()), node.layout.rotation, tint));
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/SizedTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -36,6 +37,7 @@ class Image : public Graphic {
   void DrawRadialFill(UiDrawContext& context, const UiNode& node, Color tint);
 
   std::shared_ptr<const Sprite> sprite_;
+  SizedTexture sized_;  // the sprite at its on-screen size, for the simple type
   float fillAmount_ = 1;
 };
 

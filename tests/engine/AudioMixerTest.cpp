@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/services/Log.h"
@@ -339,3 +341,91 @@ TEST_F(AudioMixerTest, BadUpdateTimesDoNotAdvanceAnything) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device whose opening the test holds up until it lets go, as a missing sound card does.
+class HeldDevice {
+ public:
+  // Says when it is closed.
+  class Backend : public NullAudioBackend {
+   public:
+    explicit Backend(std::shared_ptr<bool> closed) : NullAudioBackend(8000), closed_(std::move(closed)) {}
+    ~Backend() override { *closed_ = true; }
+
+   private:
+    std::shared_ptr<bool> closed_;
+  };
+
+  HeldDevice() : device_(std::make_shared<std::unique_ptr<eng::IAudioBackend>>(std::make_unique<Backend>(closed_))) {
+    opened_ = static_cast<NullAudioBackend*>(device_->get());
+  }
+  bool closed() const { return *closed_; }
+  AudioMixer::DeviceOpener Opener() {
+    return [device = device_, released = released_](std::string& error) -> std::unique_ptr<eng::IAudioBackend> {
+      if (released.wait_for(std::chrono::seconds(10)) != std::future_status::ready) error = "never released";
+      return std::move(*device);
+    };
+  }
+  void Release() { release_.set_value(); }
+  NullAudioBackend* opened() const { return opened_; }
+
+ private:
+  std::shared_ptr<bool> closed_ = std::make_shared<bool>(false);
+  std::shared_ptr<std::unique_ptr<eng::IAudioBackend>> device_;
+  NullAudioBackend* opened_;
+  std::promise<void> release_;
+  std::shared_future<void> released_ = release_.get_future().share();
+};
+
+void FinishOpening(AudioMixer& mixer) {
+  while (mixer.deviceOpening()) {
+    mixer.Update(0);
+    std::this_thread::yield();
+  }
+}
+
+}  // namespace
+
+TEST_F(AudioMixerTest, FramesRunWhileTheDeviceOpensAndItsPlaysMoveOntoItOnceOpen) {
+  HeldDevice held;
+  mixer_->OpenDeviceAsync(held.Opener());
+  mixer_->Play("music");
+  mixer_->PlayOneShot("fx_cast");
+  mixer_->Play("fx_pop", {.delaySeconds = 1});
+  Step(0.1f, 6);  // the frames go on while the device is still opening
+  EXPECT_TRUE(mixer_->deviceOpening());
+  EXPECT_EQ(mixer_->Backend().Name(), "null");
+  EXPECT_TRUE(held.opened()->Calls().empty());
+
+  held.Release();
+  FinishOpening(*mixer_);
+  EXPECT_EQ(&mixer_->Backend(), held.opened());
+  null_ = nullptr;  // the silent backend is gone with its voices
+  EXPECT_EQ(held.opened()->Calls(), (std::vector<NullAudioBackend::Call>{{"play", "music", 1.0f}, {"play", "fx_cast", 1.0f}}));
+  Step(1.0f, 10);
+  EXPECT_TRUE(mixer_->IsPlaying("music"));
+  EXPECT_EQ(held.opened()->Calls().back(), (NullAudioBackend::Call{"play", "fx_pop", 1.0f}));  // its delay ran on
+}
+
+TEST_F(AudioMixerTest, DeviceThatFailsToOpenAsideLeavesTheMixerSilentAndSaysSoOnce) {
+  mixer_->OpenDeviceAsync([](std::string& error) -> std::unique_ptr<eng::IAudioBackend> {
+    error = "no sound card";
+    return nullptr;
+  });
+  mixer_->Play("music");
+  FinishOpening(*mixer_);
+  EXPECT_EQ(mixer_->Backend().Name(), "null");
+  EXPECT_TRUE(mixer_->IsPlaying("music"));
+  EXPECT_EQ(Logs(), (std::vector<std::string>{"No audio device (no sound card): running silent"}));
+}
+
+TEST_F(AudioMixerTest, CloseWaitsForADeviceStillOpeningAndReleasesIt) {
+  HeldDevice held;
+  mixer_->OpenDeviceAsync(held.Opener());
+  held.Release();
+  mixer_->Close();
+  EXPECT_FALSE(mixer_->deviceOpening());
+  EXPECT_EQ(mixer_->Backend().Name(), "null");
+  EXPECT_TRUE(held.closed());
+}

@@ -7,7 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/render/Utf8.h"
+#include "engine/formats/Utf8.h"
 
 namespace {
 
