@@ -47,6 +47,8 @@ eng::TimePoint UnbiasedTime::Now() const {
          std::chrono::duration_cast<eng::TimePoint::duration>(std::chrono::duration<double>(offset));
 }
 
+double UnbiasedTime::MonotonicSeconds() const { return eng::Clock::Get().UptimeSeconds(); }
+
 // No uptime service runs on the desktop: the offset stays as it is.
 void UnbiasedTime::SessionStart() { StartNtpQuery(); }
 

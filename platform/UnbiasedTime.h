@@ -20,6 +20,9 @@ class UnbiasedTime : public eng::Behaviour {
   static UnbiasedTime& Instance();
 
   eng::TimePoint Now() const;
+  // Seconds on a clock that only runs forward (the device's uptime): what the per-second tick
+  // counts, so a wall clock set back (daylight saving ending, a user's change) does not stop it.
+  double MonotonicSeconds() const;
   void SessionStart();
   void SessionEnd();
   void UpdateTimeOffset();

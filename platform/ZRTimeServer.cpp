@@ -29,6 +29,7 @@ std::string PercentEncode(const std::string& text) {
 int32_t ZRTimeServer::m_isGetTimeServer = 0;
 eng::TimePoint ZRTimeServer::m_TimeServerDateTime{};
 eng::TimePoint ZRTimeServer::m_PrevDateTime{};
+double ZRTimeServer::m_PrevMonotonicSeconds = 0;
 double ZRTimeServer::DeltaTimeCheack = 0;
 uint16_t ZRTimeServer::ZRDeltatime = 0;
 std::string ZRTimeServer::txt;
@@ -40,11 +41,13 @@ void ZRTimeServer::EnsureInitialised() {
   initialised_ = true;
   m_TimeServerDateTime = m_PrevDateTime = eng::Clock::Get().LocalNow();
   m_TimeServerDateTime = m_PrevDateTime = UnbiasedTime::Instance().Now();
+  m_PrevMonotonicSeconds = UnbiasedTime::Instance().MonotonicSeconds();
 }
 
 uint16_t ZRTimeServer::GetDeltaTime() {
   EnsureInitialised();
-  double elapsed = std::chrono::duration<double>(UnbiasedTime::Instance().Now() - m_PrevDateTime).count();
+  // Measured on the monotonic clock: a wall clock set back would hold the tick until it caught up.
+  const double elapsed = UnbiasedTime::Instance().MonotonicSeconds() - m_PrevMonotonicSeconds;
   uint16_t tick = 0;
   if (elapsed > DeltaTimeCheack + 1.0) {
     DeltaTimeCheack = elapsed;

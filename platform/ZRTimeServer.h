@@ -24,6 +24,7 @@ class ZRTimeServer {
   static int32_t m_isGetTimeServer;
   static eng::TimePoint m_TimeServerDateTime;
   static eng::TimePoint m_PrevDateTime;
+  static double m_PrevMonotonicSeconds;  // the tick's origin on the monotonic clock, seconds
   static double DeltaTimeCheack;
   static uint16_t ZRDeltatime;
   static std::string txt;

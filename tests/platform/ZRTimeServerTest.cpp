@@ -44,12 +44,40 @@ TEST_F(ClockTest, TickComesOncePerSecondAndOnceAfterAGap) {
     uint16_t tick;
   };
   auto origin = h.clock().UtcNow();
+  const double originUptime = h.clock().UptimeSeconds();
   for (Case c : {Case{900ms, 0}, Case{1200ms, 60}, Case{1900ms, 0}, Case{2300ms, 60}, Case{32300ms, 60},
                  Case{32400ms, 0}}) {
     h.clock().SetUtc(origin + c.sinceOrigin);
+    h.clock().SetUptime(originUptime + std::chrono::duration<double>(c.sinceOrigin).count());
     EXPECT_EQ(ZRTimeServer::GetDeltaTime(), c.tick) << c.sinceOrigin.count() << " ms";
     EXPECT_EQ(ZRTimeServer::ZRDeltatime, c.tick);
   }
+}
+
+TEST_F(ClockTest, AClockSetBackKeepsTheTickRunningAndNowFollowsTheDevice) {
+  ZRTimeServer::GetDeltaTime();  // stamps the origin
+  h.clock().Advance(1200ms);
+  EXPECT_EQ(ZRTimeServer::GetDeltaTime(), 60);
+  // Daylight saving ends: the device's clock goes back an hour while time runs on.
+  const auto before = UnbiasedTime::Instance().Now();
+  h.clock().SetUtc(h.clock().UtcNow() - 1h);
+  EXPECT_EQ(UnbiasedTime::Instance().Now(), before - 1h);
+  const auto stamped = ZRTimeServer::m_PrevDateTime;
+  int ticks = 0;
+  for (int frame = 0; frame < 5 * 60; ++frame) {  // five seconds of frames
+    h.clock().Advance(std::chrono::duration<double>(1.0 / 60));
+    if (ZRTimeServer::GetDeltaTime() == 60) ++ticks;
+  }
+  EXPECT_EQ(ticks, 4);  // past 2.2, 3.2, 4.2 and 5.2 s, as without the change of clock
+  EXPECT_EQ(ZRTimeServer::m_PrevDateTime, stamped);
+}
+
+TEST_F(ClockTest, AClockSetForwardGivesNoExtraTick) {
+  ZRTimeServer::GetDeltaTime();
+  h.clock().SetUtc(h.clock().UtcNow() + 1h);  // a user's change; no time has passed
+  EXPECT_EQ(ZRTimeServer::GetDeltaTime(), 0);
+  h.clock().Advance(1100ms);
+  EXPECT_EQ(ZRTimeServer::GetDeltaTime(), 60);
 }
 
 TEST_F(ClockTest, SpansToAStoredTimeAreExactNegations) {
