@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "data/bundle/DateTime.h"
+
+// One kept fish, as the aquarium save holds it in 12 fields.
+class AquaSlot {
+ public:
+  static constexpr std::size_t kFieldCount = 12;
+
+  int m_SlotID = 0;              // position in its tank when last picked; not saved
+  int m_AquaID = 0;              // tank 0..6
+  bool m_MaxMark = false;        // fully grown
+  bool m_isSpecialFish = false;  // special variant: its own model and grade mark
+  std::uint16_t m_FishID = 0;    // fish table id
+  int m_FishRarity = 1;          // stars lit on its cell
+  float m_FishLength = 0;        // cm
+  int m_MapID = 1;               // fishing ground it came from
+  int m_CatchSellMoney = 0;      // coin value at landing
+  std::string m_Date;            // catch date shown to the player, "yyyy/MM/dd"
+  std::string m_CatchTime = "0"; // date-time text of the landing; growth counts from it
+  std::uint32_t m_GetFeed = 0;   // seconds of growth bought with feed
+  std::uint32_t m_GrowTime = 0;  // seconds of growth still to run before feed
+
+  // Reads the 12 saved fields from `start`; false, with the record unchanged, when one is
+  // missing or does not read as its type.
+  bool SetUp(std::span<const std::string> fields, std::size_t start);
+  // A newly kept fish. Its growth time comes from the selected tank's row, as it always has;
+  // the growth pass measures it against its own tank from then on.
+  void SetUp(int aquaId, bool isSpecialFish, std::uint16_t fishId, int rarity, int mapId, std::string date,
+             std::string catchTime, float length, int sellMoney);
+  // The 12 saved fields, each preceded by ';'.
+  std::string ToString() const;
+
+  // The landing time; a catch time that does not read is logged and counts as now.
+  DateTime CatchDateTime() const;
+};
