@@ -48,8 +48,6 @@ struct ShopAdKind {
   std::string (*notice)(int amount);
 };
 
-std::string Named(const char* key) { return CommonText(key); }
-
 // In the order the rewards are tested.
 const ShopAdKind kShopKinds[] = {
     {&DataManager::isAdShopCoin, 1, eAdCoolDown::Coin,
@@ -67,7 +65,7 @@ const ShopAdKind kShopKinds[] = {
        p.AddNeedle(amount);
        p.SaveNeedle();
      },
-     [](int) { return Named("Common_Title_Hook_M"); }},
+     [](int) { return CommonText("Common_Title_Hook_M"); }},
     {&DataManager::isAdShopFeed, 7, eAdCoolDown::Feed,
      [](PlayerViewModel&, const ZRADCombineHooks& hooks, int amount) {
        if (hooks.addFishFood) hooks.addFishFood(amount);
@@ -87,19 +85,19 @@ const ShopAdKind kShopKinds[] = {
        p.AddCapsuleItemSTime(static_cast<std::uint32_t>(amount));
        p.SaveCapsuleItemSTime();
      },
-     [](int) { return Named("Common_Title_S_Time_Capsule_M"); }},
+     [](int) { return CommonText("Common_Title_S_Time_Capsule_M"); }},
     {&DataManager::isAdShopXpCapsule, 4, eAdCoolDown::XpCapsule,
      [](PlayerViewModel& p, const ZRADCombineHooks&, int amount) {
        p.AddCapsuleItemXP(static_cast<std::uint32_t>(amount));
        p.SaveCapsuleItemXP();
      },
-     [](int) { return Named("Common_Title_XP_Capsule_M"); }},
+     [](int) { return CommonText("Common_Title_XP_Capsule_M"); }},
     {&DataManager::isAdShopCoinCapsule, 5, eAdCoolDown::CoinCapsule,
      [](PlayerViewModel& p, const ZRADCombineHooks&, int amount) {
        p.AddCapsuleItemCoin(static_cast<std::uint32_t>(amount));
        p.SaveCapsuleItemCoin();
      },
-     [](int) { return Named("Common_Title_Coin_Capsule_M"); }},
+     [](int) { return CommonText("Common_Title_Coin_Capsule_M"); }},
 };
 
 bool AnyShopKind() {
@@ -124,7 +122,7 @@ std::string MinutesLeft(int minutes) {
 
 }  // namespace
 
-void ZRADCombine::Combine_Init(const void*) {
+void ZRADCombine::Combine_Init() {
   NX::AdmobManager::Instance().initAdmob();
   _playerVM = BaseFrame::BF_App::Ioc().GetInstance<PlayerViewModel>();
   _playerVM->Load_AdViewCount();

@@ -15,7 +15,7 @@ class ZRADCombine {
  public:
   // Once, from the title's last step: starts the ads manager, takes the player model and hooks
   // the app object's pause and resume to the front.
-  void Combine_Init(const void* _Object = nullptr);
+  void Combine_Init();
   void Combine_Show(AD_TYPE _Type, ADMOB_TYPE _AdmobType, bool _Enable);
   void Combine_Reward_Complete();
   void Combine_Show_Close();

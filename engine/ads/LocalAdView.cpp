@@ -19,7 +19,7 @@ namespace eng {
 
 namespace {
 
-constexpr Color kBackdrop = Color::Rgb(0x000000, 0.85f);
+constexpr Color kBackdrop = Color::Rgb(0x000000, 0.55f);
 constexpr Color kInk = Color::Rgb(0x3a2a18);
 constexpr Color kVideo = Color::Rgb(0x1f7fb8);
 constexpr Color kProgress = Color::Rgb(0xffd84a);
@@ -195,7 +195,7 @@ void LocalAdView::BuildFullScreen() {
   Fill(backdrop, nullptr, kBackdrop);  // takes every touch meant for the game below
 
   GameObject* panel = Node("Panel", root->transform(), {0, 0}, {640, 820});
-  Fill(panel, "panel", Color::white());
+  Fill(panel, "panel_tall", Color::white());  // drawn at its own proportions, so corners stay round
   const bool rewarded = format_ == AdFormat::Rewarded;
   Label(Node("Title", panel->transform(), {0, 330}, {460, 72}), "Test ad", 48, kInk);
   Label(Node("Kind", panel->transform(), {0, 262}, {560, 48}), rewarded ? "Rewarded video" : "Interstitial", 32,
