@@ -28,6 +28,7 @@
 #include "model/PlayerViewModel.h"
 #include "platform/AdmobManager.h"
 #include "platform/ZRADs.h"
+#include "frame/NavigationFixture.h"
 #include "support/Harness.h"
 
 namespace adtest {
@@ -43,14 +44,7 @@ class AdFixture : public ::testing::Test {
       return popup;
     });
     TableMap<tbl_pool> rows;
-    tbl_pool row;
-    row.hasValue = true;
-    row.index = 1;
-    row.category = "Ui";
-    row.path = "Prefabs/UI/";
-    row.template_Name = "Popup_Ui";
-    row.parentName = "PoolRoot";
-    rows.Add(1, row);
+    rows.Add(1, navtest::UiRow(1, "Popup_Ui"));
     BaseFrame::BF_PoolManager::Instance().UnloadPool();
     BaseFrame::BF_PoolManager::Instance().Init(rows);
     if (BF_Table::Instance().tableCount != -1) BF_Table::Instance().Init();  // the shipped tables, once

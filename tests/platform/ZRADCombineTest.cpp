@@ -73,6 +73,22 @@ TEST_F(ZRADCombineTest, RewardedVideoClosedEarlyPaysNothing) {
   EXPECT_TRUE(Manager().mRewardedVideoAd->IsLoaded()) << "a fresh video loads after every close";
 }
 
+TEST_F(ZRADCombineTest, TwoRaisedKindsPayOnlyTheFirstAndKeepTheOtherForTheNextVideo) {
+  DataManager::isAdShopMcoin = true;
+  DataManager::isAdShopNeedle = true;  // needles come before M-coins
+  DataManager::isAdRewarded = true;
+  const int needles = Player()->GetNeedle();
+  const int mcoins = Player()->GetMCoin();
+  Front().Combine_Reward_Complete();
+  EXPECT_EQ(Player()->GetNeedle(), needles + 3);  // tbl_adShop row 2
+  EXPECT_EQ(Player()->GetMCoin(), mcoins);
+  EXPECT_FALSE(DataManager::isAdShopNeedle);
+  EXPECT_TRUE(DataManager::isAdShopMcoin);
+  EXPECT_EQ(Player()->GetAdTime(eAdCoolDown::Needle), 10u);
+  EXPECT_EQ(Player()->GetAdTime(eAdCoolDown::Mcoin), 0u);
+  EXPECT_FALSE(DataManager::isAdRewarded);
+}
+
 TEST_F(ZRADCombineTest, NoFillShowsTheNoVideoNoticeAndDropsTheKind) {
   network_->options().fill = eng::AdFill::NoFill;
   Manager().createRewardAd(Manager().mRewardAdmobUnitId);
