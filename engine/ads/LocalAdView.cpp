@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/PlatformEvent.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -92,6 +93,8 @@ void LocalAdView::Update() {
   if (state_ == State::Loading) {
     loadLeft_ -= seconds;
     if (loadLeft_ <= 0) AnswerLoad();
+  } else if (state_ == State::Showing && !IsBanner() && Input::GetKeyDown(Key::Escape)) {
+    Close();  // the back key leaves the ad, as on a phone
   } else if (state_ == State::Showing && format_ == AdFormat::Rewarded && !rewardEarned_) {
     TickVideo(seconds);
   }

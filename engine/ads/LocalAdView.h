@@ -18,8 +18,8 @@ class Text;
 // One ad of the local ad network on its own persistent object: it answers loads after a short
 // while, and draws itself over the game on its own canvas. A full-screen ad pauses the app while
 // it shows and resumes it once closed; a rewarded video plays `rewardedSeconds` with a countdown
-// and pays its reward at the end. Its close button closes it at any time, early closes pay
-// nothing. Timers run on real time, as the game may be paused under it.
+// and pays its reward at the end. Its close button or the back key closes it at any time, early
+// closes pay nothing. Timers run on real time, as the game may be paused under it.
 class LocalAdView : public Behaviour {
  public:
   static constexpr int kBannerSortingOrder = 1500;      // over every screen and the fade

@@ -117,6 +117,20 @@ TEST_F(ZRADCombineTest, InterstitialPausesTheAppUntilClosedThenLoadsTheNext) {
   EXPECT_TRUE(Manager().bInterAdReady);
 }
 
+TEST_F(ZRADCombineTest, BackKeyClosesTheAdAndLeavesTheScreenBelow) {
+  Player()->PlayerBundle->PlayerGroup.m_level = 3;
+  WaitForLoads();
+  BaseFrame::BF_PopupManager::OpenNoticePopup("below");
+  Front().Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::FULL, true);
+  h.StepFrames(1);
+  ASSERT_NE(Showing(kInterstitial), nullptr);
+  eng::Engine::Get().PushEvent(eng::PlatformEvent::KeyEvent(eng::PlatformEvent::Type::KeyDown, eng::Key::Escape));
+  h.StepFrames(2);
+  EXPECT_EQ(Showing(kInterstitial), nullptr);
+  EXPECT_FALSE(eng::Engine::Get().isPaused());
+  EXPECT_EQ(NoticeInFront(), "below");
+}
+
 TEST_F(ZRADCombineTest, InterstitialBelowLevelThreeIsSkipped) {
   Player()->PlayerBundle->PlayerGroup.m_level = 2;
   WaitForLoads();
