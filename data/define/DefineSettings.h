@@ -42,3 +42,21 @@
 #ifndef TARNWICK_NTP_HOST
 #define TARNWICK_NTP_HOST "pool.ntp.org"
 #endif
+// The ad network's unit ids and the devices that are served test ads (comma-separated), and how
+// the desktop's local ad network answers: "fill", "no-fill" or "error" (the environment variable
+// TARNWICK_AD_FILL overrides it for one run).
+#ifndef TARNWICK_AD_BANNER_UNIT_ID
+#define TARNWICK_AD_BANNER_UNIT_ID "local-banner"
+#endif
+#ifndef TARNWICK_AD_INTERSTITIAL_UNIT_ID
+#define TARNWICK_AD_INTERSTITIAL_UNIT_ID "local-interstitial"
+#endif
+#ifndef TARNWICK_AD_REWARDED_UNIT_ID
+#define TARNWICK_AD_REWARDED_UNIT_ID "local-rewarded"
+#endif
+#ifndef TARNWICK_AD_TEST_DEVICES
+#define TARNWICK_AD_TEST_DEVICES ""
+#endif
+#ifndef TARNWICK_AD_FILL
+#define TARNWICK_AD_FILL "fill"
+#endif

@@ -17,6 +17,8 @@ constexpr int kSuspendedWaitMs = 100;
 bool WindowLoop::ForwardEvents() {
   bool wakes = false;
   window_.PollEvents([&](const PlatformEvent& e) {
+    if (e.type == PlatformEvent::Type::Pause) minimised_ = true;
+    if (e.type == PlatformEvent::Type::Resume) minimised_ = false;
     wakes = wakes || e.type == PlatformEvent::Type::Resume || e.type == PlatformEvent::Type::Quit;
     Engine::Get().PushEvent(e);
   });
@@ -37,7 +39,7 @@ int WindowLoop::Run(int frames) {
   int stepped = 0;
   while (!engine.quitRequested() && (frames < 0 || stepped < frames)) {
     bool wakes = ForwardEvents();
-    if (engine.isPaused() && !wakes) {
+    if (minimised_ && engine.isPaused() && !wakes) {
       Suspend(true);
       window_.WaitForEvent(kSuspendedWaitMs);
       last = Clock::now();  // the time away is not a frame's delta

@@ -8,7 +8,8 @@ namespace eng {
 
 // Drives the engine from a window at the target frame rate. While the window is minimised the
 // game is suspended, as a phone app is in the background: no frames, no game time, until the
-// window comes back or is closed. Closing the window quits after the frame that sees it.
+// window comes back or is closed. Closing the window quits after the frame that sees it. A pause
+// that does not come from the window (a full-screen ad over the game) keeps the frames running.
 class WindowLoop {
  public:
   // `onSuspend(true)` when the game goes to the background, `(false)` when it comes back.
@@ -27,6 +28,7 @@ class WindowLoop {
   Window& window_;
   std::function<void(bool)> onSuspend_;
   bool suspended_ = false;
+  bool minimised_ = false;  // the window's own pause, until its resume
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -48,7 +49,8 @@ void FlowNavigation::BuildLayerGroups() {
 }
 
 void FlowNavigation::Update() {
-  if (eng::Input::GetKeyDown(eng::Key::Escape)) ProcessBackKey();
+  // A paused app gets no back key: a full-screen ad over it takes the key itself.
+  if (eng::Input::GetKeyDown(eng::Key::Escape) && !eng::Engine::Get().isPaused()) ProcessBackKey();
   FollowActiveScene();
 }
 

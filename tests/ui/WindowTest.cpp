@@ -166,6 +166,14 @@ TEST_F(WindowLoopTest, MinimisedWindowRunsNoFramesUntilRestored) {
   EXPECT_LT(Time::unscaledTimeAsDouble() - before, 0.25);  // the time away is no frame's delta
 }
 
+// A full-screen ad pauses the app over a window still in front: the ad goes on drawing.
+TEST_F(WindowLoopTest, APauseFromInsideTheGameKeepsTheFramesRunning) {
+  Engine::Get().PushEvent(PlatformEvent::Of(PlatformEvent::Type::Pause));
+  EXPECT_EQ(WindowLoop(*window_).Run(3), 3);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"pause", "update while paused", "update while paused",
+                                              "update while paused"}));
+}
+
 TEST_F(WindowLoopTest, ClosingTheWindowQuitsEvenWhileMinimised) {
   PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
   Later([] {
