@@ -24,6 +24,7 @@ constexpr ListedPrice kListedOnly[] = {
     {"coinmhook_2", "Hook Pack 2", 799},
     {"coinmhook_3", "Hook Pack 3", 2999},
 };
+constexpr const char* kDescription = "Tarnwick in-game goods";
 
 std::string Dollars(int cents) {
   char text[24];
@@ -32,7 +33,7 @@ std::string Dollars(int cents) {
 }
 
 eng::StoreListing Listing(const std::string& id, const std::string& title, int cents) {
-  return {id, title, title, Dollars(cents), "USD"};
+  return {id, title, kDescription, Dollars(cents), "USD"};
 }
 
 // The n-th (from 1) package row of a kind, in index order.
