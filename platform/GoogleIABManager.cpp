@@ -55,6 +55,12 @@ void GoogleIABManager::CallBackConnectBilling(bool _isSuccess) {
 }
 
 void GoogleIABManager::InAppBuyItem(const std::string& productId) {
+  // One purchase at a time: a second request must not end the first one's backdrop and flag.
+  if (!buyinapp.empty()) {
+    eng::Log::Warning(eng::LogCategory::Service,
+                      "Store: '" + productId + "' not started, the purchase of '" + buyinapp + "' is under way");
+    return;
+  }
   if (player_) player_->PlayerBundle->GameSystemGroup.m_flagPurchase = true;
   PurchaseCurrencyShop(productId);
 }

@@ -6,6 +6,7 @@
 
 #include "StoreTest.h"
 #include "engine/crypto/Ed25519.h"
+#include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "platform/StoreCatalog.h"
@@ -262,6 +263,19 @@ TEST_F(ReceiptCheckTest, BothCallbacksAreDroppedAtTheEndOfEveryPurchase) {
   EXPECT_EQ(store->requested, (std::vector<std::string>{"coin_10000", "coin_10000", "coin_50000"}));
 }
 
+TEST_F(ReceiptCheckTest, ASecondRequestWhileOneIsUnderWayLeavesTheFirstAlone) {
+  Log::ScopedCapture log;
+  Buy("coin_10000");
+  Buy("coin_25000");
+  EXPECT_EQ(store->requested, std::vector<std::string>{"coin_10000"});
+  EXPECT_TRUE(player->PlayerBundle->GameSystemGroup.m_flagPurchase);
+  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(log.Contains(Log::Level::Warning, {"'coin_25000' not started"}));
+  store->Deliver(store->Purchase("coin_10000", "T-1"));
+  EXPECT_EQ(notices, std::vector<std::string>{"Popup_96"});
+  EXPECT_FALSE(player->PlayerBundle->GameSystemGroup.m_flagPurchase);
+}
+
 TEST_F(ReceiptCheckTest, NoLogLineHoldsAReceiptOrATransactionId) {
   const eng::StorePurchase paid = store->Purchase("coin_10000", "T-secret-123456");
   const eng::StorePurchase forged = store->Purchase("coin_10000", "T-secret-654321", "", eng::Ed25519::GeneratePrivateKey());
@@ -279,6 +293,13 @@ TEST_F(ReceiptCheckTest, NoLogLineHoldsAReceiptOrATransactionId) {
     }
   }
   EXPECT_TRUE(log.Contains(Log::Level::Info, {"granted 'coin_10000' #"}));
+}
+
+TEST_F(StorePurchaseTest, TheDesktopDefaultIsTheStandInInTheDataDirectory) {
+  Log::ScopedCapture quiet;
+  StartWith(StoreInAppPurchaser::CreateDefault(Tables()));
+  EXPECT_EQ(Manager().Purchaser()->Products().size(), kStoreProductIds.size());
+  EXPECT_TRUE(std::filesystem::exists(eng::DataDirectory::Path() / "store.db"));
 }
 
 TEST_F(StorePurchaseTest, ThePublicKeySettingDecidesWhichReceiptsCheck) {
