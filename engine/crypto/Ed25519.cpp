@@ -27,21 +27,18 @@ std::optional<Bytes> RawKey(const std::string& text) {
   return raw;
 }
 
-Key PrivateKey(const std::string& text) {
-  const std::optional<Bytes> seed = RawKey(text);
-  if (!seed) return nullptr;
-  Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed->data(), seed->size()));
+using RawKeyMaker = EVP_PKEY* (*)(int, ENGINE*, const unsigned char*, std::size_t);
+
+Key MakeKey(const std::string& text, RawKeyMaker make) {
+  const std::optional<Bytes> raw = RawKey(text);
+  if (!raw) return nullptr;
+  Key key(make(EVP_PKEY_ED25519, nullptr, raw->data(), raw->size()));
   if (!key) ERR_clear_error();
   return key;
 }
 
-Key PublicKey(const std::string& text) {
-  const std::optional<Bytes> raw = RawKey(text);
-  if (!raw) return nullptr;
-  Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, raw->data(), raw->size()));
-  if (!key) ERR_clear_error();
-  return key;
-}
+Key PrivateKey(const std::string& text) { return MakeKey(text, &EVP_PKEY_new_raw_private_key); }
+Key PublicKey(const std::string& text) { return MakeKey(text, &EVP_PKEY_new_raw_public_key); }
 
 }  // namespace
 

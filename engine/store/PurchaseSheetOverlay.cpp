@@ -19,26 +19,26 @@ constexpr Color kInk = Color::Rgb(0x202020);
 constexpr Color kBuy = Color::Rgb(0x1A73E8);
 constexpr Color kCancel = Color::Rgb(0xDADCE0);
 
-GameObject* Box(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
+// Placed from the bottom centre of its parent.
+GameObject* Placed(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
   GameObject* go = GameObject::CreateUI(name, parent);
   RectTransform* rect = go->rectTransform();
   rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
   rect->pivot = {0.5f, 0.0f};
   rect->anchoredPosition = position;
   rect->sizeDelta = size;
+  return go;
+}
+
+GameObject* Box(const std::string& name, Transform* parent, Vector2 position, Vector2 size, Color color) {
+  GameObject* go = Placed(name, parent, position, size);
   go->AddComponent<Image>()->color = color;
   return go;
 }
 
 void Label(const std::string& name, Transform* parent, Vector2 position, Vector2 size, const std::string& text,
            int fontSize, Color color) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  RectTransform* rect = go->rectTransform();
-  rect->anchorMin = rect->anchorMax = {0.5f, 0.0f};
-  rect->pivot = {0.5f, 0.0f};
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
-  auto* label = go->AddComponent<Text>();
+  auto* label = Placed(name, parent, position, size)->AddComponent<Text>();
   label->text = text;
   label->fontSize = fontSize;
   label->color = color;
