@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "data/tables/BF_Table.h"
 #include "platform/StoreProductIds.h"
@@ -25,6 +26,8 @@ constexpr ListedPrice kListedOnly[] = {
     {"coinmhook_3", "Hook Pack 3", 2999},
 };
 constexpr const char* kDescription = "Tarnwick in-game goods";
+constexpr std::string_view kTankPrefix = "fishtank_";
+constexpr std::string_view kLevelUpPrefix = "levelup_pack_";
 
 std::string Dollars(int cents) {
   char text[24];
@@ -70,12 +73,12 @@ std::vector<eng::StoreListing> StoreCatalog::Listings(const BF_Table& tables) {
     const std::string id(view);
     if (const tbl_shop* row = ShopRow(tables, id)) {
       listings.push_back(Listing(id, ShopTitle(*row), row->nPrice_Cost));
-    } else if (id.starts_with("fishtank_")) {
+    } else if (id.starts_with(kTankPrefix)) {
       // Tank n is row n + 1 of the aquarium table.
-      const tbl_aquarium tank = tables.GetTblAquarium(std::stoi(id.substr(9)) + 1);
+      const tbl_aquarium tank = tables.GetTblAquarium(std::stoi(id.substr(kTankPrefix.size())) + 1);
       if (tank.hasValue) listings.push_back(Listing(id, tank.name, tank.nPrice_Cost));
-    } else if (id.starts_with("levelup_pack_")) {
-      if (const tbl_package* row = PackageOfKind(tables, kPackageLevelUp, std::stoi(id.substr(13)))) {
+    } else if (id.starts_with(kLevelUpPrefix)) {
+      if (const tbl_package* row = PackageOfKind(tables, kPackageLevelUp, std::stoi(id.substr(kLevelUpPrefix.size())))) {
         listings.push_back(Listing(id, row->nName, row->nPrice_Cash));
       }
     } else if (id == "start_pack_2020") {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <string>
@@ -166,6 +167,37 @@ TEST_F(StorePurchaseTest, AStandInThatCannotStartRefusesPurchasesWithoutACrash) 
   EXPECT_EQ(player->GetCoin(), NewPlayer()->GetCoin());
   EXPECT_TRUE(log.Contains(Log::Level::Warning, {"BuyProductId FAIL. Not initialized."}));
   EXPECT_EQ(std::filesystem::file_size(dir / "store.db"), 2048u);
+}
+
+TEST_F(StorePurchaseTest, APriceThatDoesNotParseSellsNothingAndLosesNoPendingPurchase) {
+  // A purchase paid in an earlier run that the game never heard of.
+  struct NeverAnswers : eng::IStoreListener {
+    void OnInitialized(const std::vector<eng::StoreProduct>&) override {}
+    void OnInitializeFailed(const std::string&) override {}
+    ProcessingResult ProcessPurchase(const eng::StorePurchase&) override { return ProcessingResult::Pending; }
+    void OnPurchaseFailed(const std::string&, eng::StoreFailureReason) override {}
+  } earlierRun;
+  {
+    eng::LocalStore store(StandInSettings(), sheet);
+    store.Initialize({"coin_25000"}, earlierRun);
+    store.InitiatePurchase("coin_25000");
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "store.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE listings SET price = 'free' WHERE id IN ('coin_10000', 'coin_25000')", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  Log::ScopedCapture log;
+  const int coins = player->GetCoin();
+  StartWithStandIn();
+  EXPECT_EQ(player->GetCoin(), coins + 72000);
+  EXPECT_EQ(PendingInStandIn(), 0u);
+  Buy("coin_10000");
+  EXPECT_EQ(player->GetCoin(), coins + 72000);
+  EXPECT_EQ(notices, (std::vector<std::string>{"Popup_96", "Popup_113"}));
+  EXPECT_TRUE(log.Contains(Log::Level::Error, {"coin_10000", "price that does not parse", "free"}));
 }
 
 class ReceiptCheckTest : public StorePurchaseTest {
