@@ -1,0 +1,6 @@
+#include "platform/StorePurchaseHooks.h"
+
+StorePurchaseHooks& StorePurchaseHooks::Installed() {
+  static StorePurchaseHooks hooks;
+  return hooks;
+}
