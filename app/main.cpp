@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     BaseFrame::BF_App::SaveLanguage(*language);  // the app object applies the stored language when it starts
   }
   if (cl->seed) eng::Random::InitState(*cl->seed);
-  InstallDesktopDevice(cl->offline);
+  InstallDesktopDevice(cl->offline, cl->country);
   eng::Log::Info(eng::LogCategory::System, "Tarnwick starts");
 
   // The first scene is empty until the game's scenes are registered.
