@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/util/ComponentSingleton.h"
+#include "platform/StaticEvent.h"
+
+// The framework's platform component: achievement progress, the cloud text it is handed, the
+// games service's screens, and the room events it logs.
+class BF_Platform : public BaseFrame::ComponentSingleton<BF_Platform> {
+ public:
+  using Callback = std::function<void()>;
+  using PeerIds = std::vector<std::optional<std::string>>;
+
+  void ReportProgress(const std::string& id, double progress, std::function<void(bool)> callback);
+  // Keeps the text and the callback; nothing sends them.
+  void SaveCloudData(const std::string& text, std::function<void(bool)> callback);
+  void Init();
+  void ShowLeaderboard();
+  void ShowMultiLeaderboard();
+  void ShowAchievements();
+
+  void OnActionPeerJoined(const PeerIds& ids);
+  void OnActionPeerLeft(const PeerIds& ids);
+  void OnActionPeersDisconnected(const PeerIds& ids);
+  void OnActionPeersConnected(const PeerIds& ids);
+  void OnActionRoomAutomatching();
+  void OnActionRoomConnecting();
+  void ActionNewGameSaveRequest();
+
+  bool bInit = false;
+  bool bInitICloud = false;
+  std::string strCloudData;
+  std::function<void(bool)> didResultCloudSave;
+  Callback didSuccess, didFail, didConnectedMulti, didDisconnectedMulti, didSetMultiPlayersInfo, didStartMultiGame,
+      didExitMultiRoom;
+  std::string inviteId;
+
+  static inline StaticEvent<std::string> didFail_string;
+  static inline StaticEvent<std::string> didCloudLoad_string;
+  static inline StaticEvent<> didCloudLoadFail_string;
+  static inline StaticEvent<bool> didMatchMulti;
+  static inline StaticEvent<std::string, std::string> didSendMultiData;
+
+ private:
+  static void LogPeers(const std::string& event, const PeerIds& ids);
+};
