@@ -12,8 +12,8 @@ namespace eng {
 
 namespace {
 
-// The two local accounts every fresh file starts with: the player and a second one to switch to.
-const GamesAccount kSeedAccounts[] = {{"LOCALPLAYER1", "Player"}, {"LOCALPLAYER2", "Second Player"}};
+const GamesAccount kSeedAccounts[] = {{GamesDatabase::kDefaultAccountId, "Player"},
+                                      {GamesDatabase::kSecondAccountId, "Second Player"}};
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL, seq INTEGER NOT NULL)",

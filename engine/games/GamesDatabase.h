@@ -23,6 +23,9 @@ class GamesDatabase {
  public:
   // The mark of our file: PRAGMA application_id ("TrnG").
   static constexpr std::int32_t kApplicationId = 0x54726E47;
+  // The local accounts a fresh file starts with: the player and a second one to switch to.
+  static constexpr const char* kDefaultAccountId = "LOCALPLAYER1";
+  static constexpr const char* kSecondAccountId = "LOCALPLAYER2";
 
   // Opens or creates the file. A file SQLite finds corrupt is moved aside byte for byte to
   // "<name>.corrupt-<UTC time>" and a fresh one started; a locked, unreadable or foreign file is

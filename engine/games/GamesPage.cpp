@@ -13,9 +13,8 @@ namespace eng {
 namespace {
 
 constexpr float kPanelWidth = 600;
-constexpr float kRowHeight = 80;
-constexpr float kRowGap = 16;
-constexpr int kPanelRows = 12;
+constexpr float kRowHeight = 64;
+constexpr float kRowGap = 10;
 
 Text* AddLabel(RectTransform& parent, const std::string& text, int fontSize, Color color) {
   GameObject* label = GameObject::CreateUI("Label", &parent);
@@ -40,7 +39,6 @@ GamesPage* GamesPage::Open(const std::string& title) {
   dim->color = Color::Rgb(0x000000, 0.6f);
 
   GameObject* panel = GameObject::CreateUI("Panel", root->rectTransform());
-  panel->rectTransform()->sizeDelta = {kPanelWidth, kPanelRows * (kRowHeight + kRowGap) + kRowGap};
   panel->AddComponent<Image>()->color = Color::Rgb(0x1E2A38);
 
   GamesPage* page = root->AddComponent<GamesPage>();
@@ -58,6 +56,7 @@ RectTransform* GamesPage::AddRow(const std::string& name) {
   rect->sizeDelta = {kPanelWidth - 2 * kRowGap, kRowHeight};
   rect->anchoredPosition = {0, -(kRowGap + static_cast<float>(rows_) * (kRowHeight + kRowGap))};
   ++rows_;
+  panel_->sizeDelta = {kPanelWidth, kRowGap + static_cast<float>(rows_) * (kRowHeight + kRowGap)};  // grows with its rows
   return rect;
 }
 

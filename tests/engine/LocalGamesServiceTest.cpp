@@ -15,8 +15,8 @@ namespace {
 
 using eng::LocalGamesService;
 
-constexpr const char* kDefaultPlayer = "LOCALPLAYER1";
-constexpr const char* kSecondPlayer = "LOCALPLAYER2";
+constexpr const char* kDefaultPlayer = eng::GamesDatabase::kDefaultAccountId;
+constexpr const char* kSecondPlayer = eng::GamesDatabase::kSecondAccountId;
 
 class LocalGamesServiceTest : public ::testing::Test {
  protected:
