@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/services/Log.h"
 #include "frame/util/ComponentSingleton.h"
 #include "platform/StaticEvent.h"
 
@@ -29,6 +32,18 @@ class BF_Platform : public BaseFrame::ComponentSingleton<BF_Platform> {
   void OnActionRoomAutomatching();
   void OnActionRoomConnecting();
   void ActionNewGameSaveRequest();
+
+  // A record of type T from its JSON text (UTF-8 bytes); a text that is not one gives a default T
+  // and a log line, as it comes from outside.
+  template <class T>
+  static T UnPacking(std::string_view text) {
+    try {
+      return nlohmann::json::parse(text).get<T>();
+    } catch (const nlohmann::json::exception& e) {
+      eng::Log::Warning(eng::LogCategory::Service, std::string("[BF_Platform] UnPacking refused: ") + e.what());
+      return T{};
+    }
+  }
 
   bool bInit = false;
   bool bInitICloud = false;

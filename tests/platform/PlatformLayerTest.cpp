@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/FakeDeviceInfo.h"
 #include "engine/services/Log.h"
+#include "platform/BF_Platform.h"
 #include "platform/GameService.h"
 #include "platform/PlatformService.h"
 #include "platform/ProjectInformation.h"
@@ -59,6 +60,16 @@ TEST(GameServiceTest, SocialProductsAreOrderedByIdAndPricedInWholeUnits) {
   service.OnFacebookProducts(false, {});
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
   EXPECT_EQ(service.GetInAppProducts()->size(), 2u);  // a failed answer keeps the list
+}
+
+TEST(BF_PlatformTest, UnpackingReadsARecordAndRefusesWhatIsNotOne) {
+  eng::Log::ScopedCapture log;
+  const auto product = BF_Platform::UnPacking<InAppProduct>(
+      R"({"Id":"coin_200","LocalizedPrice":"$1.99","CurrencyCode":"USD","PriceAmount":1.99})");
+  EXPECT_EQ(product.Id, "coin_200");
+  EXPECT_FLOAT_EQ(product.PriceAmount, 1.99f);
+  for (const char* text : {"{\"Id\":3}", "not json", ""}) EXPECT_EQ(BF_Platform::UnPacking<InAppProduct>(text).Id, "");
+  EXPECT_TRUE(log.Contains(eng::Log::Level::Warning, {"UnPacking refused"}));
 }
 
 TEST(ProjectInformationTest, ShowsTheBuildsVersionAndNumber) {
