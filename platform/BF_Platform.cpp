@@ -4,6 +4,7 @@
 
 #include "data/define/DefineSettings.h"
 #include "engine/games/GamesService.h"
+#include "engine/routine/Waits.h"
 #include "engine/services/Log.h"
 #include "platform/ZRPlatform.h"
 
@@ -64,4 +65,13 @@ void BF_Platform::OnActionRoomConnecting() { LogLine("############## OnActionRoo
 
 void BF_Platform::ActionNewGameSaveRequest() {
   LogLine("[BF_Platform] ActionNewGameSaveRequest New  Game Save Requested, Creating new save..");
+}
+
+void BF_Platform::PostWithScreenShot(Callback callback) { StartRoutine(PostScreenshot(std::move(callback))); }
+
+eng::Routine BF_Platform::PostScreenshot(Callback callback) {
+  co_await eng::WaitForEndOfFrame{};
+  LogLine("**************************[BF_Platform] PostScreenshot 3");
+  LogLine("**************************[BF_Platform] PostScreenshot msg: Best Game!\n");
+  if (callback) callback();
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Log.h"
+#include "engine/routine/Routine.h"
 #include "frame/util/ComponentSingleton.h"
 #include "platform/StaticEvent.h"
 
@@ -32,6 +33,9 @@ class BF_Platform : public BaseFrame::ComponentSingleton<BF_Platform> {
   void OnActionRoomAutomatching();
   void OnActionRoomConnecting();
   void ActionNewGameSaveRequest();
+  // After this frame: logs the post and calls the callback. The screen's picture was never used
+  // by the post, so it is not read.
+  void PostWithScreenShot(Callback callback);
 
   // A record of type T from its JSON text (UTF-8 bytes); a text that is not one gives a default T
   // and a log line, as it comes from outside.
@@ -61,4 +65,5 @@ class BF_Platform : public BaseFrame::ComponentSingleton<BF_Platform> {
 
  private:
   static void LogPeers(const std::string& event, const PeerIds& ids);
+  eng::Routine PostScreenshot(Callback callback);
 };

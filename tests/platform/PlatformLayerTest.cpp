@@ -72,6 +72,17 @@ TEST(BF_PlatformTest, UnpackingReadsARecordAndRefusesWhatIsNotOne) {
   EXPECT_TRUE(log.Contains(eng::Log::Level::Warning, {"UnPacking refused"}));
 }
 
+TEST(BF_PlatformTest, AScreenshotPostIsLoggedAndAnsweredAtTheEndOfTheFrame) {
+  test::Harness harness;
+  eng::Log::ScopedCapture log;
+  int answers = 0;
+  BF_Platform::Instance().PostWithScreenShot([&] { ++answers; });
+  EXPECT_EQ(answers, 0);
+  harness.StepFrames(1);
+  EXPECT_EQ(answers, 1);
+  EXPECT_TRUE(log.Contains(eng::Log::Level::Info, {"[BF_Platform] PostScreenshot msg: Best Game!"}));
+}
+
 TEST(ProjectInformationTest, ShowsTheBuildsVersionAndNumber) {
   ProjectInformation information = ProjectInformation::Load();
   information.BundleVersion = "1.4.2";
