@@ -8,10 +8,12 @@
 #include "engine/device/FakeReachability.h"
 #include "engine/games/FakeGamesService.h"
 #include "engine/games/GamesService.h"
+#include "engine/games/LocalGamesService.h"
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
 #include "platform/ZRPlatform.h"
 #include "support/Harness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -118,6 +120,33 @@ TEST_F(ZRPlatformTest, SigningOutClearsTheStoredFlagOnlyWhenSignedIn) {
 TEST_F(ZRPlatformTest, TheLobbysSilentSignInAsksForNoScreen) {
   platform.SignInSilently();
   EXPECT_EQ(games->calls.front(), "authenticate silent");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZRPlatformTest, OverTheLocalServiceASignInUnlocksTheReachedLevelsOnce) {
+  test::TempDir dir;
+  auto local = std::make_shared<eng::LocalGamesService>(dir / eng::LocalGamesService::kFileName, 0);
+  local->SetHeadlessChoice(eng::GamesDatabase::kSecondAccountId);
+  eng::GamesService::Set(local);
+  platform.Init();
+  player->PlayerBundle->PlayerGroup.m_level = 25;
+  platform.Login();
+  harness.StepFrames(3);
+  ASSERT_TRUE(platform.Authenticated());
+  EXPECT_TRUE(player->LoadPlatfromLogin());
+  platform.ProcessAuthentication(true);  // every answer reports again; unlocked stays unlocked
+  harness.StepFrames(2);
+
+  std::vector<eng::AchievementState> unlocked;
+  local->LoadAchievements([&](bool, std::vector<eng::AchievementState> states) { unlocked = std::move(states); });
+  harness.StepFrames(1);
+  ASSERT_EQ(unlocked.size(), 2u);
+  EXPECT_EQ(unlocked[0].id, "achievement_level_10");
+  EXPECT_EQ(unlocked[1].id, "achievement_level_20");
+  EXPECT_TRUE(unlocked[0].unlocked && unlocked[1].unlocked);
 }
 
 }  // namespace
