@@ -30,8 +30,6 @@ class GameService {
 
  private:
   Callback _authCallback;
-  Callback _scoreSumittedCallback;
   Callback _connectBillingCallback;
-  bool _isDisconnected = false;
   std::optional<std::vector<InAppProduct>> _inAppProducts;
 };
