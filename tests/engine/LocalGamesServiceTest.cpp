@@ -53,6 +53,11 @@ TEST_F(LocalGamesServiceTest, SignInShowsTheAccountChoiceAndAnswersOnTheNextFram
   service->Authenticate(false, [&](bool success) { answer = success; });
   ASSERT_NE(service->page(), nullptr);
   EXPECT_EQ(service->page()->title(), "Sign in");
+  std::optional<bool> second;
+  service->Authenticate(false, [&](bool success) { second = success; });  // a second tap meanwhile
+  harness.StepFrames(1);
+  EXPECT_EQ(second, false);
+  EXPECT_FALSE(answer);  // the first still waits for the choice
   ASSERT_NE(service->page()->FindButton("Second Player"), nullptr);
   service->page()->FindButton("Second Player")->onClick.Invoke();
   EXPECT_FALSE(answer);
