@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -11,6 +12,12 @@ constexpr long long kMaxSeed = 0xffffffffLL;
 bool IsOption(const std::string& arg) { return arg.starts_with("--") || arg == "-h"; }
 
 enum class NumberRead { Fine, NotANumber, OverTheCap };
+
+bool IsCountryCode(const std::string& text) {
+  return text.size() == 2 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+         });
+}
 
 NumberRead ReadNumber(const std::string& text, long long cap, long long& out) {
   const char* end = text.data() + text.size();
@@ -33,6 +40,7 @@ const char* CommandLine::Usage() {
          "                      es, pt, it, tr, hi, th, id, vi\n"
          "  --seed N            seed the random numbers (0 to 4294967295)\n"
          "  --offline           behave as if there were no network\n"
+         "  --country CODE      the phone network's country, two letters (DE, KR, US ...)\n"
          "  --help              show this text\n";
 }
 
@@ -88,6 +96,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--country") {
+      if (!value(cl.country)) return std::nullopt;
+      if (!IsCountryCode(cl.country)) {
+        error = "--country takes a two-letter country code, not '" + cl.country + "'";
+        return std::nullopt;
+      }
     } else if (a == "--lang") {
       if (!value(cl.lang)) return std::nullopt;
     } else {

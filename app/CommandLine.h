@@ -12,6 +12,7 @@ struct CommandLine {
   std::string lang;
   std::optional<unsigned> seed;
   bool offline = false;
+  std::string country;  // the phone network's country to report, two letters; empty: the locale's
   bool help = false;
 
   // Parses argv; on a bad option fills `error` and returns nullopt.

@@ -11,10 +11,12 @@
 #include "engine/device/Device.h"
 #include "engine/services/DataDirectory.h"
 
-void InstallDesktopDevice(bool offline) {
+void InstallDesktopDevice(bool offline, const std::string& networkCountry) {
   eng::Device::SetInfo(std::make_shared<eng::DesktopDeviceInfo>(eng::DataDirectory::Path()));
   eng::Device::SetVibrator(std::make_shared<eng::DesktopVibrator>());
-  eng::Device::SetTelephony(std::make_shared<eng::DesktopTelephony>());
+  eng::Device::SetTelephony(networkCountry.empty()
+                                ? std::make_shared<eng::DesktopTelephony>()
+                                : std::make_shared<eng::DesktopTelephony>(eng::DesktopTelephony::WithCountry(networkCountry)));
   eng::Device::SetLocale(std::make_shared<eng::DesktopLocale>());
   eng::Device::SetLinkOpener(std::make_shared<eng::DesktopLinkOpener>());
   auto reachability = std::make_shared<eng::DesktopReachability>();

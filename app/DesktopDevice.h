@@ -1,5 +1,7 @@
 #pragma once
+#include <string>
 
 // Puts the desktop's device services in place: device info, vibrator (none), telephony,
-// locale, link opener and network reachability (forced off by --offline).
-void InstallDesktopDevice(bool offline);
+// locale, link opener and network reachability (forced off by --offline). A network country
+// (--country) replaces the locale's for the telephony service.
+void InstallDesktopDevice(bool offline, const std::string& networkCountry);

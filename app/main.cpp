@@ -9,6 +9,8 @@
 #include "LanguageOption.h"
 #include "frame/app/BF_App.h"
 #include "engine/core/SceneManager.h"
+#include "engine/games/GamesService.h"
+#include "engine/games/LocalGamesService.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
@@ -50,7 +52,11 @@ int main(int argc, char** argv) {
     BaseFrame::BF_App::SaveLanguage(*language);  // the app object applies the stored language when it starts
   }
   if (cl->seed) eng::Random::InitState(*cl->seed);
-  InstallDesktopDevice(cl->offline);
+  InstallDesktopDevice(cl->offline, cl->country);
+  auto games = std::make_shared<eng::LocalGamesService>(eng::DataDirectory::Path() / eng::LocalGamesService::kFileName);
+  // Nobody can tap the account choice in a headless run: the default player signs in.
+  if (cl->headless) games->SetHeadlessChoice(eng::GamesDatabase::kDefaultAccountId);
+  eng::GamesService::Set(games);
   eng::Log::Info(eng::LogCategory::System, "Tarnwick starts");
 
   // The first scene is empty until the game's scenes are registered.
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
 
   int result = GameRunner(*cl).Run();
   eng::Engine::Shutdown();
+  eng::GamesService::Reset();
   eng::Graphics::Shutdown();
   eng::PlayerPrefs::Close();
   SDL_Quit();  // last: everything that drew or played through SDL has let go of it

@@ -67,7 +67,7 @@ std::string DataManager::GetStringPlayerLocalData() const {
   return SaveHelper::LoadJsonFromPlayerPrefs(platformID, true);
 }
 
-void DataManager::GlobalDataApply() { PlatformService::Instance().Push.UnregisterAll(); }
+void DataManager::GlobalDataApply() { PlatformService::Push().UnregisterAll(); }
 
 bool DataManager::IsEmptySaveData(std::string_view platformID) {
   return EncryptedPlayerPrefs::GetString(platformID, "").empty();

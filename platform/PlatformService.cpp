@@ -1,6 +1,16 @@
 #include "platform/PlatformService.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 
-// TODO: the game service and its product list come with the platform layer.
-void PlatformService::Init() { eng::Log::Info(eng::LogCategory::Service, "PlatformService Init"); }
+void PlatformService::Awake() {
+  ComponentSingleton::Awake();
+  if (!IsRegisteredInstance()) return;
+  _facebook = gameObject()->AddComponent<FacebookWrapper>();
+  _push = gameObject()->AddComponent<PushNotificationService>();
+}
+
+void PlatformService::Init() {
+  eng::Log::Info(eng::LogCategory::Service, "PlatformService Init");
+  _gameService.Init();
+}

@@ -6,4 +6,10 @@ namespace eng {
 
 DesktopTelephony::DesktopTelephony(const LocaleName& locale) : country_(CountryCase::Lower(locale.country)) {}
 
+DesktopTelephony DesktopTelephony::WithCountry(const std::string& country) {
+  DesktopTelephony telephony;
+  telephony.country_ = CountryCase::Lower(country);
+  return telephony;
+}
+
 }  // namespace eng

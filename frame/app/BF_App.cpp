@@ -163,7 +163,7 @@ void BF_App::PopupRestartApp(const std::string& /*info*/) {
 }
 
 void BF_App::GameQuit() {
-  PlatformService::Instance().Push.RegisterAll();
+  PlatformService::Push().RegisterAll();
   eng::Engine::Get().RequestQuit();
 }
 

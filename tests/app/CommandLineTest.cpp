@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   const auto cl = CommandLine::Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-                                      "--lang", "fr", "--seed", "4294967295", "--offline"},
+                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE"},
                                      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -17,6 +17,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->lang, "fr");
   EXPECT_EQ(cl->seed, 4294967295u);
   EXPECT_TRUE(cl->offline);
+  EXPECT_EQ(cl->country, "DE");
   EXPECT_FALSE(cl->help);
 }
 
@@ -45,6 +46,9 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessageThatNamesTheFault) {
       {{"--frames", "-1"}, "--frames takes a whole number of frames, not '-1'"},
       {{"--frames", "3x"}, "--frames takes a whole number of frames, not '3x'"},
       {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not '-1'"},
+      {{"--country", "DEU"}, "--country takes a two-letter country code, not 'DEU'"},
+      {{"--country", "d1"}, "--country takes a two-letter country code, not 'd1'"},
+      {{"--country"}, "--country needs a value"},
       {{"--bogus"}, "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {

@@ -46,6 +46,7 @@ TEST(LocaleNameTest, DesktopStandInsReportTheLocalesCountryInThePhonesCases) {
   EXPECT_EQ(eng::DesktopLocale(korea).SimCountry(), "kr");
   EXPECT_EQ(eng::DesktopLocale(korea).DeviceCountry(), "KR");
   EXPECT_EQ(eng::DesktopTelephony(LocaleName{"de", ""}).NetworkCountryIso(), "");
+  EXPECT_EQ(eng::DesktopTelephony::WithCountry("DE").NetworkCountryIso(), "de");  // --country
 }
 
 }  // namespace
