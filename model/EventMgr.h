@@ -23,13 +23,19 @@ class EventMgr {
   static constexpr int kMsgTensionStopEnd = 1007;
   static constexpr int kMsgBuffEnd = 1200;
   static constexpr int kMsgBuffStart = 1201;
+  static constexpr double kScoreTickSeconds = 1.5;
 
+  // Takes the player model from the app container.
   EventMgr(BaseViewModel* pUI, FishObject* pFish, std::string name);
+  EventMgr(BaseViewModel* pUI, FishObject* pFish, std::string name, std::shared_ptr<PlayerViewModel> playerVm);
   EventMgr(const EventMgr&) = delete;
   EventMgr& operator=(const EventMgr&) = delete;
 
   // One score step: looks up and starts the event of the new score.
   void PlusEventScore();
+  // The fight's score tick: fightingTime runs up in double at the frame step, so the step falls
+  // on the same frame every run; above 1.5 s it restarts at 0 and the score steps.
+  void AdvanceFightTime(double& fightingTime, double dt);
   void OnBuff(int nEventScore);
   void GroupA(int nEventScore);
   void GroupB(int nEventScore);
@@ -65,7 +71,7 @@ class EventMgr {
   float m_fBuffTime = 0;
   float m_fFishPower = 1;          // multiplies the fish's strength in the tension
   float m_fTensionUp = 0;          // added to the tension factor
-  float m_fDistanceUp = 0;         // the fish moves at (m_fDistanceUp + 1) times its speed
+  float m_fDistanceUp = 0;         // the fish moves at (m_fDistanceUp + 1) times its speed; 0 again after a group
   float m_fTensionDown = 0;        // the released tension falls (m_fTensionDown + 1) times as fast
   float m_fFishHpRecovery = 1;     // share of max HP last given back to the fish
   float m_fDistance = 0;
@@ -86,25 +92,26 @@ class EventMgr {
 
  private:
   float DurationFactor() const;
-  bool FarMap() const;
-  bool DeepMap() const;
-  bool LineFar() const;
   int MapId() const;
   int FishRarity() const;
   bool MatchMode() const;
+  bool FarMap() const;
+  bool DeepMap() const;
+  bool LineFar() const;
+  // The top of a group B or D draw by map (60, 90 or 100); 0 on a map below 1.
   int GroupDrawTop() const;
 
   void Strike(int nEventScore, float fTime);
   void TensionStop(int nEventScore, float fTime);
   void Reverse(int nEventScore, float fReverse, float fTime);
-  void ReverseOrJump(int nEventScore, float fReverse, float fTime, int nJump);
+  void FarReverseOrJump(int nEventScore, float fReverse, int nJump);
   void DeepReverseOrJump(int nEventScore, int nJump);
   void LineFarStrike(int nEventScore, float fTime, bool bPowerInMatch);
   void StartGroupBuff(int nEventScore, float fTime);
   void ScheduleEnd(int nEventScore, float fTime);
   void Send(int nMessage) const;
-  void RegainFishHp(float fShare);
-  void EndTensionStopOrStrike(bool bStrikeMessage);
+  bool CloseTensionStop();
+  bool CloseStrike();
 
   std::shared_ptr<int> m_pEndOwner = std::make_shared<int>(0);  // pending ends hold it weakly
 };
