@@ -95,7 +95,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   float m_fTensionGaugeShakeTime = 0;
   bool m_flagTensionGaugePlusShake = false;
   bool m_flagBuffTensionStopEnd = false;  // the after-stop boost is on
-  float m_fTensionAfterStopTime = 0;
+  double m_fTensionAfterStopTime = 0;     // the boost ends after more than 1 s
   bool m_flagTensionStopEnd = false;      // the boost came from a tension stop (else a strike)
   eng::Vector3 m_vTensionPos;
   bool m_flagTensionTweenCheck = false;
@@ -103,8 +103,8 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   float m_fTensionEffectTime = 0;
   bool m_flagRodShakeSoundCheck = false;
   bool m_flagTensionFail = false;         // the last loss was by tension (else the line ran out)
-  float m_fCatchTime = 0;                 // time since the bite
-  float m_fFightingTime = 0;              // the 1.5-second event-score tick
+  double m_fCatchTime = 0;                // time since the bite; double, decides on a frame boundary
+  double m_fFightingTime = 0;             // the 1.5-second event-score tick (EventMgr::AdvanceFightTime)
   float m_fTensionTime = 0;
   float m_fChallengeTime = 0;             // the lobby's challenge timer, set by the reset
 
@@ -125,7 +125,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   long m_nFishExpReserve = 0;             // experience the lobby adds when it shows again
   float m_fFishLength = 0;                // cm
   std::uint32_t m_dwRankingPoint = 0;
-  float m_fLengthTime = 0;
+  double m_fLengthTime = 0;               // result count-up; double, decides on a frame boundary
   float m_fLandingResultTouchTime = 0;
   std::string m_pInfoExpString;
   std::string m_pInfoCoinString;
