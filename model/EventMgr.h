@@ -106,8 +106,12 @@ class EventMgr {
   void Reverse(int nEventScore, float fReverse, float fTime);
   void FarReverseOrJump(int nEventScore, float fReverse, int nJump);
   void DeepReverseOrJump(int nEventScore, int nJump);
+  // Scores 47 and 86: a stop, a strike or a strike with distance for a rare enough fish, else the jump.
+  void RareStrikeOrJump(int nEventScore, int nRarity, float fStopTime, int nJump, float fFactor);
   void LineFarStrike(int nEventScore, float fTime, bool bPowerInMatch);
   void StartGroupBuff(int nEventScore, float fTime);
+  void EndGroupBuff();
+  void RegainFishHp(float fShare);
   void ScheduleEnd(int nEventScore, float fTime);
   void Send(int nMessage) const;
   bool CloseTensionStop();

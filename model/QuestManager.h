@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "data/tables/tbl_quest.h"
@@ -15,6 +16,7 @@ class QuestManager : public BaseFrame::Singleton<QuestManager> {
  public:
   // Takes the player model, the fight model and the player's quest record from the app container.
   void Init();
+  void Init(std::shared_ptr<PlayerViewModel> playerVm, std::shared_ptr<FightingViewModel> fightingVm);
 
   // One event of kind _type; _num is the landed fish's rarity for kind 0, else 0.
   void QuestCountUp(int _type, int _num);
@@ -38,10 +40,15 @@ class QuestManager : public BaseFrame::Singleton<QuestManager> {
   std::shared_ptr<PlayerViewModel> _playerVm;
   std::shared_ptr<FightingViewModel> _fightingVm;
   QuestGroupBundle* _questGB = nullptr;    // lives in the player model's bundle
+  // The ad front's full-screen ad; the app wires it when that service exists (none: no ad).
+  std::function<void()> showFullScreenAd;
 
  private:
   bool Counts(int _type, int _num) const;
+  void RefreshTemplate();
+  void SaveProgress() const;
   void PayReward();
   void MoveToNextQuest();
+  void OpenLevelUpGuide();
   void ShowFullScreenAd() const;
 };
