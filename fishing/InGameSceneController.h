@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/di/DiContainer.h"
+#include "frame/views/ViewController.h"
 #include "frame/views/SceneController.h"
 
 class FightingViewModel;
@@ -18,6 +21,25 @@ class InGameSceneController : public BaseFrame::SceneController {
 
   // The in-game container: made empty on first use, lives with the process, refilled at every wake.
   static eng::DiContainer& Ioc();
+  // Scene objects sit in the container as weak handles: one destroyed meanwhile resolves as none.
+  template <class T>
+  static void RegisterObject(T* object) {
+    Ioc().RegisterInstance(std::make_shared<eng::Ref<T>>(object));
+  }
+  template <class T>
+  static void UnregisterObject() {
+    Ioc().Unregister<eng::Ref<T>>();
+  }
+  template <class T>
+  static T* Resolve() {
+    eng::DiContainer& ioc = Ioc();
+    return ioc.IsRegistered<eng::Ref<T>>() ? ioc.GetInstance<eng::Ref<T>>()->get() : nullptr;
+  }
+  // The top bar: the first view under the navigator's base-UI layer, looked up at each call; none
+  // before one exists.
+  static BaseFrame::ViewController* TopBar();
+  // Where the top bar lives: a layer under the navigator, kept across scene loads with it.
+  static eng::Transform* BaseUiLayer();
 
   void OpenUri(const std::string& uri, const BaseFrame::UriParameters& parameters) override;
   void InstallBinding();

@@ -89,11 +89,13 @@ class InGameViewController : public BaseFrame::ViewController, public IFsmGetter
   bool PassesGate() const;
   void UpdateSky(float dt);
   void UpdateReelButton();
-  void UpdatePhase(float dt);
+  // False when the frame's work ends in the phase (the bite window).
+  bool UpdatePhase(float dt);
   void UpdateCastInput();
   // False when the frame ends in the bite window.
   bool UpdateBiteWindow(float dt);
   void UpdateFight(float dt);
+  void UpdateBuffIcons();
   void UpdateReeling(bool reeling);
   void UpdateGaugeDisplay();
   void UpdateStrikeNeedle(bool reeling);

@@ -79,4 +79,7 @@ class ResultViewController : public BaseFrame::ViewController {
 
  protected:
   void Start() override;
+
+ private:
+  void ToReady();
 };

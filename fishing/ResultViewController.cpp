@@ -1,0 +1,129 @@
+#include "fishing/ResultViewController.h"
+
+#include "data/DataManager.h"
+#include "data/bundle/PlayerBundleV1.h"
+#include "engine/core/RectTransform.h"
+#include "engine/device/Device.h"
+#include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "fishing/FightViewObjects.h"
+#include "fishing/FightingViewModel.h"
+#include "fishing/IFsmGetter.h"
+#include "fishing/InGameFsm.h"
+#include "fishing/InGameSceneController.h"
+#include "fishing/InGameViewController.h"
+#include "frame/app/BF_App.h"
+#include "frame/localization/BF_Localization.h"
+#include "frame/navigation/BF_PopupManager.h"
+#include "model/PlayerViewModel.h"
+
+using BaseFrame::BF_App;
+using BaseFrame::BF_PopupManager;
+
+namespace {
+
+constexpr eng::Vector2 kRewardItemisedSize{600, 114};
+constexpr eng::Vector2 kRewardTotalSize{311, 114};
+
+void SizeTo(const eng::Ref<eng::Image>& image, eng::Vector2 size) {
+  if (eng::Image* shown = image.get())
+    if (auto* rect = dynamic_cast<eng::RectTransform*>(shown->gameObject()->transform())) rect->sizeDelta = size;
+}
+
+void OnClick(const eng::Ref<eng::Button>& button, std::function<void()> action) {
+  if (eng::Button* b = button.get()) b->onClick.AddListener(std::move(action));
+}
+
+// The info sprites take touches through a button on their object.
+void OnClick(const eng::Ref<eng::Image>& image, std::function<void()> action) {
+  if (eng::Image* shown = image.get()) OnClick(shown->gameObject()->GetComponent<eng::Button>(), std::move(action));
+}
+
+}  // namespace
+
+void ResultViewController::Construct() {
+  _sceneController = InGameSceneController::Resolve<InGameSceneController>();
+  _mainVc = InGameSceneController::Resolve<InGameViewController>();
+  _fsmGetter = BF_App::Ioc().GetInstance<IFsmGetter>().get();
+  _playerVm = BF_App::Ioc().GetInstance<PlayerViewModel>();
+  _fightVm = BF_App::Ioc().GetInstance<FightingViewModel>();
+}
+
+void ResultViewController::Start() {
+  OnClick(_releaseBtn, [] { BF_PopupManager::OpenFishReleasePopup(); });
+  OnClick(_sellBtn, [] { BF_PopupManager::OpenFishSellPopup(); });
+  OnClick(_addBtn, [] { BF_PopupManager::OpenFishAddPopup(); });
+  OnClick(m_pUISprite_Info1, [this] { RewardLeft(); });
+  OnClick(m_pUISprite_Info2, [this] { RewardRight(); });
+  OnClick(_randomAdsBtn, [this] { RandomAdsBtnAction(); });
+}
+
+void ResultViewController::Show() { ViewController::Show(); }
+
+void ResultViewController::Hide() {
+  ViewController::Hide();
+  DataManager::Instance().IsCatchFish(false);
+}
+
+void ResultViewController::Button_Release() { BF_PopupManager::OpenFishReleasePopup(); }
+void ResultViewController::Button_Sell() { BF_PopupManager::OpenFishSellPopup(); }
+void ResultViewController::Button_Add() { BF_PopupManager::OpenFishAddPopup(); }
+
+void ResultViewController::RewardLeft() {
+  SizeTo(m_pUIRewardBG, kRewardItemisedSize);
+  SizeTo(m_pUIRewardBG2, kRewardItemisedSize);
+  FightViewObjects::Show(m_pUISprite_Info1, false);
+  FightViewObjects::Show(m_pUISprite_Info2, true);
+  if (_fightVm) _fightVm->RewardText(true);
+}
+
+void ResultViewController::RewardRight() {
+  SizeTo(m_pUIRewardBG, kRewardTotalSize);
+  SizeTo(m_pUIRewardBG2, kRewardTotalSize);
+  FightViewObjects::Show(m_pUISprite_Info1, true);
+  FightViewObjects::Show(m_pUISprite_Info2, false);
+  if (_fightVm) _fightVm->RewardText(false);
+}
+
+void ResultViewController::RandomAdsBtnAction() {
+  if (!eng::Device::Reachability().IsReachable()) {
+    BF_PopupManager::OpenNoticePopup(BaseFrame::BF_Localization::Instance().GetTextPopup("Popup_9"));
+    return;
+  }
+  eng::Log::Info(eng::LogCategory::Service, "Analytics screen ADMcoin_Click");
+  DataManager::isAdRandomMcoin = true;
+  if (_fightVm) _fightVm->m_flagRandomAds = true;
+  // The random M-coin button closes as its tween would play backwards.
+  FightViewObjects::Scale(m_pRandomMcion, {0, 0, 0});
+}
+
+void ResultViewController::DelayButtonGroup(bool value) {
+  for (const auto& button : {_releaseBtn, _sellBtn, _addBtn, _randomAdsBtn})
+    if (eng::Button* b = button.get()) b->SetInteractable(!value);
+}
+
+void ResultViewController::OnClickContain() { ToReady(); }
+void ResultViewController::OnClickRelease() { ToReady(); }
+void ResultViewController::OnClickSell() { ToReady(); }
+
+void ResultViewController::ToReady() {
+  if (InGameFsm* fsm = _fsmGetter ? _fsmGetter->GetFsm() : nullptr) fsm->ChangeState(InGameState::Ready);
+}
+
+void ResultViewController::Drop_item() {
+  if (!_fightVm) return;
+  PlayerBundleV1& bundle = _fightVm->Bundle();
+  const int rewardNumber = bundle.GameSystemGroup.m_rewardGetNum;
+  const std::vector<int>& treasureNumbers = bundle.TreasureBookGroup.m_wRewardTreasureNum;
+  bool treasure = false;
+  if (!treasureNumbers.empty() && rewardNumber == treasureNumbers[0])
+    treasure = true;
+  else if (treasureNumbers.size() > 1 && rewardNumber == treasureNumbers[1])
+    treasure = eng::Random::Range(0, 16) == 0;  // "0 to 15; 0 gives a treasure": 16 outcomes
+  if (treasure) {
+    _fightVm->_flagGoReady = true;
+    _fightVm->GetTreasure();
+  } else {
+    _fightVm->GetNormalItem();
+  }
+}
