@@ -6,15 +6,20 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "data/tables/tbl_fishInfo.h"
 #include "fishing/BaseViewModel.h"
 #include "fishing/RewardLine.h"
+#include "fishing/SettingFishData.h"
 #include "fishing/TensionFrame.h"
 
 class EventMgr;
 class FishObject;
+class CastingViewController;
+class FightingViewController;
 class IFsmGetter;
+class ResultViewController;
 class InGameFsm;
 class InGameSceneController;
 class InGameViewController;
@@ -75,7 +80,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   // ---- camera ----
   eng::Ref<eng::Animation> m_pCameraAni;
   eng::Vector3 m_vCameraStartPos;
-  eng::Vector3 m_vCameraStartRot;
+  eng::Quaternion m_vCameraStartRot;
   float m_pCameraDrugAniTime = 0;
 
   // ---- fish and rod ----
@@ -186,6 +191,9 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
 
   // ---- per-scene links (set by Setting) ----
   IFsmGetter* m_pFsmGetter = nullptr;     // the in-game page, which outlives the scene's casts
+  eng::Ref<CastingViewController> m_pCastingVc;
+  eng::Ref<FightingViewController> m_pFightingVc;
+  eng::Ref<ResultViewController> m_pResultVc;
 
   // ---- set-up and phases (FightingViewModel.cpp) ----
   void Setting(IFsmGetter& fsm);
@@ -195,10 +203,13 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void SetExpString(const std::string& text) { m_pInfoExpString = text; }
   void SetCoinString(const std::string& text) { m_pInfoCoinString = text; }
   void OnStrikeFinished();
-  void CloseChallenge();
-  // Time schedules that call back into this model; dropped once the model is gone.
+  // Time schedules that call back into this model; dropped once the model is gone, and those of a
+  // cast (the bite, the losses' guides, the landing and the reveal) once that cast has ended.
   void ScheduleEvent(int nValue, float fSeconds);
   void ScheduleLandingEvent(int nValue, float fSeconds);
+  static bool IsCastEvent(int nValue);
+  // The cast is over (the reset for the next one): its pending events are dropped.
+  void EndCast();
   PlayerBundleV1& Bundle() const;
   PlayerViewModel& Player() const { return *_playerVm; }
   // The map being fished, 1..MAXMAP; a saved id outside that range reads as 1 (logged).
@@ -272,6 +283,10 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   bool CheckFullBanner();
   void FishBookReward();
   void GiveFishBookReward();              // event 512
+  // The reward popups over the result: the special-buff popup after a special fish, the wild-fish
+  // popup after a wild one; the driver opens them when the continuous-catch popup closes.
+  void PopupSpecialBuffIfDue();
+  void PopupWildIfDue();
   // Length factor of a draw r in 1..10000.
   static float LengthFactor(int r);
   // Catch length in hundredths of a cm: never shorter than the table length.
@@ -328,6 +343,8 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void CloseOpenOneChancePopup();
   // The level every piece is raised to at a player level, 0 at 110 or above.
   static int OneChanceTarget(int nLevel);
+  // The level in an equipment id of its kind (1 rod .. 4 line); -1, logged, for a corrupt saved id.
+  static int EquipmentLevel(int nKind, int nId);
 
   // ---- secret-mode drops and treasure (FightingViewModelSecret.cpp) ----
   void GetTreasure();
@@ -335,18 +352,60 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void GetNormalItem();
   bool OpenSecretCheck();
 
+  // ---- timed-event hub state (FightingViewModelEvents.cpp) ----
+  bool m_flagRevealButtonsShown = false;  // reveal step 101 has run for this result
+  int m_nPendingResultPopup = 0;          // 103 or 200 raised before step 101, run right after it
+  std::string m_szFishIconPrefix = "IC_fish_normal";  // the fish icon's animation; the fight view shows it
+
  private:
+  // Set-up.
+  void TakeViews(IFsmGetter& fsm);
+  void HideAurora();
+  void FillReelBlur();
+  void ScheduleStartEvent();
+  // Casting.
+  void ReleaseCast();
+  void ChooseCastFish();
+  bool BookRewardCollected() const;
+  // The map's rarity score; a saved score or workmanship out of range is mended (logged, saved).
+  std::uint16_t& MapRarityScore();
+  void SetRarityScore(std::uint16_t& score, std::uint16_t wNewScore);
+  std::uint16_t MapWorkmanship() const;
+  // Tension.
+  void FlipJitter(double dt);
+  float TensionStopStep(const TensionFrame& frame) const;
+  // Views and outside services.
+  void ShowPauseButton(bool shown);
+  void PlayCameraClip(const std::string& clip);
   void HideFightHud();
+  // Bite and strike display.
+  SettingFishData FishSetting() const;
+  void ShadeFish(eng::GameObject& model) const;
+  void ShowEventMark(FightingViewController& fighting, const eng::Ref<eng::GameObject>* shown);
+  void ShakeGauge(float dt);
+  void WobbleReel(FightingViewController& fighting);
+  // Losses.
+  void LetFishGo();
   void MoveRodAway();
-  void LoseFish(std::uint8_t bRarity);
-  void ShowResultMarks(bool isNew, bool isRecord, bool isKind);
-  void StepContinuousCatch();
-  void StepRandomMCoin();
-  void PopupSpecialBuffIfDue();
-  void PopupWildIfDue();
+  float FishClipLength(const std::string& clip) const;
+  void ShowFishOnFailCard(FightingViewController& fighting, const tbl_fishInfo& row);
+  // One-chance offer.
+  void ShowOneChancePanel(bool shown);
+  // Result.
+  void FadeCatchFlashOut();
+  bool IsFirstCatch(int wFishID) const;
+  float StoredBestLength(int wFishID) const;
+  void ShowCatchFigures(const tbl_fishInfo& row);
+  std::string LengthText(float fLengthCm) const;
+  void ShowSecretResult();
+  void WorkOutRewards(const tbl_fishInfo& row);
+  void TintKindMark(ResultViewController& result);
   std::string CatchDate() const;
+  // The row of the fish on the line, or of the fish chosen for the cast before the bite.
   const tbl_fishInfo& CurrentFishRow() const;
 
+  std::shared_ptr<int> m_pCastOwner = std::make_shared<int>(0);  // the current cast's schedules hold it weakly
+  float m_fReelWobbleAngle = 0;           // the paused reel's wobble, degrees
   tbl_fishInfo m_pCurrentFishRow;         // the row of the fish on the line, read at the bite
   bool m_flagMarkNew = false;             // marks of the last result
   bool m_flagMarkRecord = false;

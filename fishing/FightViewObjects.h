@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+
+// The fight model touches the views' objects only through these: a view not built yet (headless
+// model tests, a page still loading) leaves its handles empty, and that is not an error.
+struct FightViewObjects {
+  template <class T>
+  static void Show(const eng::Ref<T>& object, bool shown) {
+    if (auto* o = object.get()) o->gameObject()->SetActive(shown);
+  }
+  static void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (auto* o = object.get()) o->SetActive(shown);
+  }
+  static bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
+  // Turns an object to an angle about the view axis.
+  static void TurnZ(const eng::Ref<eng::GameObject>& object, float degrees) {
+    if (auto* o = object.get()) o->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, degrees));
+  }
+  // Interface objects are laid out by their anchored position, world objects by their local one.
+  static void Place(const eng::Ref<eng::GameObject>& object, eng::Vector3 localPosition) {
+    auto* o = object.get();
+    if (!o) return;
+    if (eng::RectTransform* rect = o->rectTransform()) {
+      rect->anchoredPosition = {localPosition.x, localPosition.y};
+    } else {
+      o->transform()->SetLocalPosition(localPosition);
+    }
+  }
+  static void Scale(const eng::Ref<eng::GameObject>& object, eng::Vector3 localScale) {
+    if (auto* o = object.get()) o->transform()->SetLocalScale(localScale);
+  }
+};
