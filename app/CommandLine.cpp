@@ -21,6 +21,8 @@ const char* CommandLine::Usage() {
          "                      es, pt, it, tr, hi, th, id, vi\n"
          "  --seed N            seed the random numbers\n"
          "  --offline           behave as if there were no network\n"
+         "  --scene ZR_02_InGame  debug: start in the game scene (a new or this device's player)\n"
+         "  --reel S+L,...      debug: hold the reel button pulled from frame S for L frames\n"
          "  --help              show this text\n";
 }
 
@@ -64,6 +66,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.screenshot)) return std::nullopt;
     } else if (a == "--lang") {
       if (!value(cl.lang)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(cl.scene)) return std::nullopt;
+      if (cl.scene != "ZR_02_InGame") {
+        error = "--scene can start only the game scene ZR_02_InGame, not '" + cl.scene + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--reel") {
+      if (!value(cl.reelPattern)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

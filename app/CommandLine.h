@@ -12,6 +12,8 @@ struct CommandLine {
   std::string lang;
   std::optional<unsigned> seed;
   bool offline = false;
+  std::string scene;       // debug start straight into this scene
+  std::string reelPattern; // debug: frames the reel button is held pulled, "start+length,..."
   bool help = false;
 
   // Parses argv; on a bad option fills `error` and returns nullopt.

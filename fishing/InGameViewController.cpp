@@ -43,7 +43,10 @@ namespace {
 
 constexpr float kSkyCycle = 500;              // s between sky changes
 constexpr float kFeetPerCm = 0.032808f;
-constexpr float kFightIconLift = 0.2f;
+constexpr float kFightIconLift = 0.2f;          // interface-camera world units above the fish
+constexpr float kCanvasUnitsPerWorld = 320;     // the interface camera shows 4 world units across 1280
+constexpr float kCanvasWidth = 720;
+constexpr float kCanvasHeight = 1280;
 constexpr int kStrikePoints = 4;
 constexpr float kStrikeDistanceLabelScale = 2.5f;
 const eng::Vector3 kRodStrikeRest{-0.218f, 0.388f, -0.442f};
@@ -139,10 +142,7 @@ void InGameViewController::UpdateReelButton() {
   FightingViewModel& fm = *_fightingVm;
   FightingViewController* fight = _fightingVc.get();
   if (!fight) return;
-  eng::GameObject* button = fight->_RealButton.get();
-  auto placeButton = [button](float y) {
-    if (button) button->transform()->SetLocalPosition({button->transform()->localPosition().x, y, 0});
-  };
+  auto placeButton = [fight](float y) { FightViewObjects::Place(fight->_RealButton, {0, y, 0}); };
   auto notPulled = [&](float y) {
     placeButton(y);
     FightViewObjects::Show(fight->m_pUISpriteOnReel, false);
@@ -592,11 +592,11 @@ void InGameViewController::PlaceFishIcon() {
   FightingViewController* fight = _fightingVc.get();
   FishObject* fish = fm.m_pFish.get();
   eng::Camera* world = eng::Camera::main();
-  eng::Camera* ui = m_pUICamera.get();
   if (!fight || !fight->m_pFishIcon || !fish || !world) return;
-  eng::Vector3 viewport = world->WorldToViewportPoint(fish->transform()->position());
-  eng::Vector3 at = ui ? ui->ViewportToWorldPoint(viewport) : viewport;
-  fight->m_pFishIcon->transform()->SetPosition({at.x, at.y + kFightIconLift, 0});
+  // The interface is laid out on the 720 x 1280 canvas; its camera sees the viewport as that canvas.
+  const eng::Vector3 viewport = world->WorldToViewportPoint(fish->transform()->position());
+  FightViewObjects::Place(fight->m_pFishIcon, {(viewport.x - 0.5f) * kCanvasWidth,
+                                               (viewport.y - 0.5f) * kCanvasHeight + kFightIconLift * kCanvasUnitsPerWorld, 0});
 }
 
 bool InGameViewController::Tapped() const { return eng::Input::GetMouseButtonDown(0); }

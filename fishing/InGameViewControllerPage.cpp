@@ -1,6 +1,8 @@
 // The in-game page's set-up and tear-down, its back key and what it does on pause and resume.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "fishing/CastingViewController.h"
 #include "fishing/FailureViewController.h"
@@ -37,6 +39,16 @@ std::shared_ptr<T> Lent(T* object) {
 void OnClick(const eng::Ref<eng::GameObject>& object, std::function<void()> action) {
   if (eng::GameObject* o = object.get())
     if (auto* button = o->GetComponent<eng::Button>()) button->onClick.AddListener(std::move(action));
+}
+
+// The menu popup is one of the lobby screens; until its template exists the request is logged.
+void PushMenuPopup() {
+  const std::string name(BaseFrame::ToString(BaseFrame::ePopupUi::Menu_Popup));
+  if (!eng::Templates::Has(name)) {
+    eng::Log::Warning(eng::LogCategory::Navigation, "No template " + name + "; the menu stays closed");
+    return;
+  }
+  FlowNavigationHelper::PushPopup(BaseFrame::ePopupUi::Menu_Popup);
 }
 
 bool InGameScene() {
@@ -131,12 +143,12 @@ bool InGameViewController::IsCloseableAsBackKey() {
   const bool menuInFront = FlowNavigationHelper::IsForegroundPopup(BaseFrame::ePopupUi::Menu_Popup);
   switch (_fsm->GetCurrentInGameState().value_or(InGameState::Idle)) {
     case InGameState::Casting:
-      if (!menuInFront) FlowNavigationHelper::PushPopup(BaseFrame::ePopupUi::Menu_Popup);
+      if (!menuInFront) PushMenuPopup();
       break;
     case InGameState::Fighting: {
       FightingViewController* fight = _fightingVc.get();
       const bool failCardShown = fight && FightViewObjects::Shown(fight->m_pFailFish);
-      if (!menuInFront && !failCardShown) FlowNavigationHelper::PushPopup(BaseFrame::ePopupUi::Menu_Popup);
+      if (!menuInFront && !failCardShown) PushMenuPopup();
       break;
     }
     case InGameState::Ready:
@@ -165,7 +177,7 @@ void InGameViewController::OnApplicationPause(bool pauseStatus) {
   if (!pageInFront || menuOpen) return;
   if (state == InGameState::Casting ||
       (state == InGameState::Fighting && FightViewObjects::Shown(m_pPauseButton)))
-    FlowNavigationHelper::PushPopup(BaseFrame::ePopupUi::Menu_Popup);
+    PushMenuPopup();
 }
 
 void InGameViewController::CrossPromotionExit() {

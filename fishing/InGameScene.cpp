@@ -1,0 +1,45 @@
+#include "fishing/InGameScene.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Quaternion.h"
+#include "engine/world/Camera.h"
+#include "fishing/InGamePageLayout.h"
+#include "fishing/InGameSceneController.h"
+
+namespace {
+
+// The fishing spot is seen from the boat, a little above the water, looking out down +z.
+const eng::Vector3 kMainCameraAt{0, 1.6f, -2};
+constexpr float kMainCameraPitch = 8;  // degrees down
+constexpr float kMainCameraFov = 60;
+constexpr float kUiCameraHalfHeight = 2;  // the 720 x 1280 canvas at 320 units per world unit
+
+}  // namespace
+
+void InGameScene::Register() {
+  eng::SceneManager::RegisterScene(InGameSceneController::kSceneName, &Build);
+  InGamePageLayout::Register();
+}
+
+void InGameScene::Build() {
+  // The camera's rig carries the camera clips the fight plays; the camera itself stays free to look.
+  eng::GameObject* rig = eng::GameObject::Create("CameraRig");
+  rig->transform()->SetLocalPosition(kMainCameraAt);
+  rig->AddComponent<eng::Animation>();
+  eng::GameObject* main = eng::GameObject::Create(kMainCamera, rig->transform());
+  auto* camera = main->AddComponent<eng::Camera>();
+  camera->fieldOfView = kMainCameraFov;
+  main->transform()->SetLocalRotation(eng::Quaternion::Euler(kMainCameraPitch, 0, 0));
+  main->tag = "MainCamera";
+
+  eng::GameObject* ui = eng::GameObject::Create(kUiCamera);
+  auto* uiCamera = ui->AddComponent<eng::Camera>();
+  uiCamera->orthographic = true;
+  uiCamera->orthographicSize = kUiCameraHalfHeight;
+  uiCamera->clearFlags = eng::Camera::ClearFlags::Depth;
+  uiCamera->depth = 1;
+
+  eng::GameObject::Create("InGameSceneController")->AddComponent<InGameSceneController>();
+}
