@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/LineRenderer.h"
+#include "engine/world/Material.h"
 #include "fishing/FishLine.h"
 #include "frame/time/OnCallBack.h"
 
@@ -36,6 +37,8 @@ class FishLineMgr : public std::enable_shared_from_this<FishLineMgr> {
   void OnDrawLine();
   void OnCallBackResult(int nID, eng::Object* pObject);
   bool IsAllStopObject() const;
+  // The shared line material "Item/FishLine" (the rod's landing line uses it too).
+  static std::shared_ptr<eng::Material> LineMaterial();
   static eng::GameObject* CreateTimeSchedule(int nValue, eng::Object* pObject, BaseFrame::OnCallBack pCallBack,
                                              float fTime);
   eng::GameObject* GetFishLineObjectMgrSceneObject() const { return m_pParentFishLineSceneObject.get(); }
@@ -66,4 +69,7 @@ class FishLineMgr : public std::enable_shared_from_this<FishLineMgr> {
  private:
   FishLineMgr() = default;
   BaseFrame::OnCallBack ArrivalCallBack();
+  void AddPoint(eng::GameObject* sceneObject, eng::Vector3 pos);
+  void AddRenderer(int nLinePhase);
+  void StartFollowing();
 };

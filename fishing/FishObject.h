@@ -137,11 +137,26 @@ class FishObject : public eng::Behaviour {
   void UpdateFight(float dt);
   void UpdateFightHud();
   void UpdateCameraTarget();
+  void UpdateMatchDistance(float dt);
+  // One frame of the line distance outside match mode; false when the depth rule is skipped.
+  bool MoveAlongLine(float dt);
+  void ApplyDepthRule();
+  int RawDamage() const;
+  int CapDamage(int damage) const;
+  int PowerStrike(int damage) const;
+  void DealDamage(int damage);
+  float StartDistance() const;
+  // The attack interval, never 0 or below, so the rates stay finite.
+  float AttackInterval() const;
+  float HpShare() const;
+  float TreasureBuff(std::size_t index) const;
   void PlaceFish();
   void ShowDistanceLabel();
   void RefreshHpBar();
   void SpawnEffect(const std::string& templateName);
   void Schedule(int id, float seconds);
+  void Report(int id);
+  void PlayJump(bool twice);
   float ClipLength(const std::string& name) const;
   bool IsWhale() const { return m_pFishInfo.nType_Fish_Animation == 2; }
   int MapId() const;

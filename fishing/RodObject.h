@@ -40,6 +40,8 @@ class RodObject : public eng::Behaviour {
 
   void Init();
   void MultiInit();
+  // The set-up of both, bound to the given fight model (tests and the match page bind their own).
+  void SetUp(std::shared_ptr<BaseViewModel> model);
   void SetMaterialTexture();
   void ChangeAnimation(int num);
   void OnCallBackResult(int nValue, eng::Object* pObject);
@@ -100,10 +102,13 @@ class RodObject : public eng::Behaviour {
   void Update() override;
 
  private:
-  void SetUp(std::shared_ptr<BaseViewModel> model);
   void ThrowLure();
   void Land();
-  void ScheduleOnModel(int id, float seconds);
-  void StringLine(eng::GameObject* end, int phase);
+  void ScheduleStep(int id, float seconds);
   int ModelPhase() const;
+  void NewLine(eng::GameObject* end, int phase);
+  void PlayTug();
+  void PlayRelease();
+
+  int m_nThrowCount = 0;  // the splash reports of an earlier throw are dropped
 };
