@@ -16,6 +16,11 @@ namespace {
 // Uniform whole number from a to b, both ends included.
 int DrawInclusive(int a, int b) { return eng::Random::Range(a, b + 1); }
 
+constexpr EventMgr::QuarterGroupBuffs kGroupA{0.5f, 1.3f, 1.5f, 1.0f, -0.5f, {2, 3}};
+constexpr EventMgr::QuarterGroupBuffs kGroupC{0.5f, 3.0f, 1.7f, 2.0f, -0.9f, {3, 5}};
+constexpr EventMgr::MapGroupBuffs kGroupB{0.4f, 2.0f, {3, 4}, -0.7f, {2, 4}, 1.5f, 0.25f};
+constexpr EventMgr::MapGroupBuffs kGroupD{0.3f, -0.9f, {4, 5}, -0.9f, {4, 5}, 3.0f, 0.5f};
+
 }  // namespace
 
 EventMgr::EventMgr(BaseViewModel* pUI, FishObject* pFish, std::string name)
@@ -124,86 +129,51 @@ void EventMgr::OnBuff(int nEventScore) {
 
 // ---- groups ----
 
-void EventMgr::GroupA(int nEventScore) {
-  fGroupValue = eng::Random::Range(0.1f, 0.5f);
+void EventMgr::GroupA(int nEventScore) { QuarterGroup(nEventScore, kGroupA); }
+
+void EventMgr::GroupB(int nEventScore) { MapGroup(nEventScore, kGroupB); }
+
+void EventMgr::GroupC(int nEventScore) { QuarterGroup(nEventScore, kGroupC); }
+
+void EventMgr::GroupD(int nEventScore) { MapGroup(nEventScore, kGroupD); }
+
+// Groups A and C: a quarter each for fish power, tension up, distance and tension down.
+void EventMgr::QuarterGroup(int nEventScore, const QuarterGroupBuffs& group) {
+  fGroupValue = eng::Random::Range(0.1f, group.valueTop);
   const int d = DrawInclusive(1, 100);
   if (d <= 25) {
-    m_fFishPower = fGroupValue + 1.3f;
+    m_fFishPower = fGroupValue + group.fishPower;
   } else if (d <= 50) {
-    m_fTensionUp = fGroupValue + 1.5f;
+    m_fTensionUp = fGroupValue + group.tensionUp;
   } else if (d <= 75) {
-    m_fDistanceUp = fGroupValue + 1.0f;
+    m_fDistanceUp = fGroupValue + group.distanceUp;
   } else {
-    m_fTensionDown = fGroupValue - 0.5f;
+    m_fTensionDown = fGroupValue + group.tensionDown;
   }
-  const float duration = d > 50 && d <= 75 ? eng::Random::Range(4.0f, 5.0f) : eng::Random::Range(2.0f, 3.0f);
-  StartGroupBuff(nEventScore, duration);
+  const bool distance = d > 50 && d <= 75;
+  StartGroupBuff(nEventScore, distance ? eng::Random::Range(4.0f, 5.0f)
+                                       : eng::Random::Range(group.otherTime.min, group.otherTime.max));
 }
 
-void EventMgr::GroupB(int nEventScore) {
-  fGroupValue = eng::Random::Range(0.1f, 0.4f);
+// Groups B and D: the map decides how far the draw reaches; its top tenth gives the fish HP back.
+void EventMgr::MapGroup(int nEventScore, const MapGroupBuffs& group) {
+  fGroupValue = eng::Random::Range(0.1f, group.valueTop);
   const int top = GroupDrawTop();
-  if (top == 0) {
-    m_fFishPower = fGroupValue + 2.0f;
-    StartGroupBuff(nEventScore, eng::Random::Range(3.0f, 4.0f));
-    return;
-  }
-  const int d = DrawInclusive(1, top);
-  float duration = 0;
+  const int d = top == 0 ? 1 : DrawInclusive(1, top);
+  TimeRange time = group.powerTime;
   if (d <= 30) {
-    m_fFishPower = fGroupValue + 2.0f;
-    duration = eng::Random::Range(3.0f, 4.0f);
+    m_fFishPower = fGroupValue + group.fishPower;
   } else if (d <= 60) {
-    m_fTensionUp = fGroupValue - 0.7f;
-    duration = eng::Random::Range(2.0f, 4.0f);
+    m_fTensionUp = fGroupValue + group.tensionUp;
+    time = group.tensionUpTime;
   } else if (d <= 90) {
-    m_fDistanceUp = fGroupValue + 1.5f;
-    duration = eng::Random::Range(4.0f, 5.0f);
+    m_fDistanceUp = fGroupValue + group.distanceUp;
+    time = {4, 5};
   } else {
-    RegainFishHp(0.25f);
-    duration = 0.1f;
+    RegainFishHp(group.hpShare);
+    time = {0.1f, 0.1f};
   }
-  StartGroupBuff(nEventScore, duration);
-}
-
-void EventMgr::GroupC(int nEventScore) {
-  fGroupValue = eng::Random::Range(0.1f, 0.5f);
-  const int d = DrawInclusive(1, 100);
-  if (d <= 25) {
-    m_fFishPower = fGroupValue + 3.0f;
-  } else if (d <= 50) {
-    m_fTensionUp = fGroupValue + 1.7f;
-  } else if (d <= 75) {
-    m_fDistanceUp = fGroupValue + 2.0f;
-  } else {
-    m_fTensionDown = fGroupValue - 0.9f;
-  }
-  const float duration = d > 50 && d <= 75 ? eng::Random::Range(4.0f, 5.0f) : eng::Random::Range(3.0f, 5.0f);
-  StartGroupBuff(nEventScore, duration);
-}
-
-void EventMgr::GroupD(int nEventScore) {
-  fGroupValue = eng::Random::Range(0.1f, 0.3f);
-  const int top = GroupDrawTop();
-  if (top == 0) {
-    m_fFishPower = fGroupValue - 0.9f;
-    StartGroupBuff(nEventScore, eng::Random::Range(4.0f, 5.0f));
-    return;
-  }
-  const int d = DrawInclusive(1, top);
-  if (d > 90) {
-    RegainFishHp(0.5f);
-    StartGroupBuff(nEventScore, 0.1f);
-    return;
-  }
-  if (d <= 30) {
-    m_fFishPower = fGroupValue - 0.9f;
-  } else if (d <= 60) {
-    m_fTensionUp = fGroupValue - 0.9f;
-  } else {
-    m_fDistanceUp = fGroupValue + 3.0f;
-  }
-  StartGroupBuff(nEventScore, eng::Random::Range(4.0f, 5.0f));
+  StartGroupBuff(nEventScore, eng::Random::Range(time.min, time.max));
 }
 
 void EventMgr::ResetGroupA() {

@@ -16,6 +16,25 @@ class PlayerViewModel;
 // reset or destroyed, ends still pending are dropped.
 class EventMgr {
  public:
+  struct TimeRange {
+    float min, max;
+  };
+  // What a group buff adds to the drawn value, per effect, and how long the effect lasts (s).
+  struct QuarterGroupBuffs {
+    float valueTop;
+    float fishPower, tensionUp, distanceUp, tensionDown;
+    TimeRange otherTime;  // every effect but the distance (4 to 5 s)
+  };
+  struct MapGroupBuffs {
+    float valueTop;
+    float fishPower;
+    TimeRange powerTime;  // also the time of the undrawn power buff on a map below 1
+    float tensionUp;
+    TimeRange tensionUpTime;
+    float distanceUp;     // 4 to 5 s
+    float hpShare;        // the fish regains this share of its maximum HP (0.1 s)
+  };
+
   // Messages to the fight model.
   static constexpr int kMsgStrikeOpen = 1002;
   static constexpr int kMsgStrikeClose = 1003;
@@ -109,6 +128,8 @@ class EventMgr {
   // Scores 47 and 86: a stop, a strike or a strike with distance for a rare enough fish, else the jump.
   void RareStrikeOrJump(int nEventScore, int nRarity, float fStopTime, int nJump, float fFactor);
   void LineFarStrike(int nEventScore, float fTime, bool bPowerInMatch);
+  void QuarterGroup(int nEventScore, const QuarterGroupBuffs& group);
+  void MapGroup(int nEventScore, const MapGroupBuffs& group);
   void StartGroupBuff(int nEventScore, float fTime);
   void EndGroupBuff();
   void RegainFishHp(float fShare);

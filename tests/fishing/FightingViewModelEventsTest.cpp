@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/bundle/PlayerBundleV1.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "fishing/FightingViewModel.h"
+#include "fishing/FishObject.h"
+#include "model/EventMgr.h"
+#include "model/PlayerViewModel.h"
+#include "model/QuestManager.h"
+#include "FightingViewModelTest.h"
+#include "frame/navigation/FlowNavigationHelper.h"
+#include "lobby/PopupUiViewController.h"
+
+namespace {
+
+// The fight model's fixture with the common popup and the quest chain bound to its models.
+class FightingViewModelEventsTest : public FightingViewModelTest {
+ protected:
+  FightingViewModelEventsTest() {
+    UsePopups();
+    QuestManager::Instance().Init(player, fight);
+  }
+  // The common popup in front, if the screen in front is one.
+  static PopupUiViewController* FrontPopup() {
+    const auto& history = BaseFrame::FlowNavigationHelper::Navigator().History();
+    return history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
+  }
+  FightingViewModel& Fight() { return *fight; }
+  GameSystemGroupBundle& System() { return player->PlayerBundle->GameSystemGroup; }
+  void Raise(int id) { Fight().OnCallBackResult(id, nullptr); }
+  static std::shared_ptr<PlayerViewModel> ReadBack() {
+    return std::make_shared<PlayerViewModel>(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew(Tables())), Tables());
+  }
+  FishObject* HookFish(int hp) {
+    FishObject* fish = eng::GameObject::Create("fish")->AddComponent<FishObject>();
+    fish->m_nMaxHp = 100;
+    fish->m_nHp = hp;
+    Fight().m_pFish = fish;
+    return fish;
+  }
+
+};
+
+struct GuideCase {
+  int id;
+  bool tutorialFinished;
+  bool lostByTension;
+  bool opens;
+  std::uint16_t closeAction;
+  std::uint16_t text;
+};
+
+class FightingViewModelGuideTest : public FightingViewModelEventsTest, public testing::WithParamInterface<GuideCase> {};
+
+TEST_P(FightingViewModelGuideTest, EventsOpenTheGuidePopupWithTheirCloseActionAndText) {
+  const GuideCase c = GetParam();
+  System().m_flagTutorial = c.tutorialFinished;
+  Fight().m_flagTensionFail = c.lostByTension;
+  Raise(c.id);
+  EXPECT_EQ(FrontPopup() != nullptr, c.opens);
+  if (!c.opens) return;
+  EXPECT_EQ(Fight().m_wTutorialPhase, c.closeAction);
+  EXPECT_EQ(Fight().m_wTutorialTextID, c.text);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);  // the game waits while the guide talks
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, FightingViewModelGuideTest,
+    testing::Values(GuideCase{500, false, false, true, 1, 2}, GuideCase{500, true, false, false, 0, 0},
+                    GuideCase{501, false, false, true, 2, 4}, GuideCase{502, false, false, true, 3, 5},
+                    GuideCase{503, false, false, true, 4, 7}, GuideCase{503, true, false, false, 0, 0},
+                    GuideCase{504, false, false, true, 5, 9}, GuideCase{504, true, false, false, 0, 0},
+                    GuideCase{505, true, false, true, 6, 15}, GuideCase{510, true, false, true, 7, 12},
+                    GuideCase{511, true, true, true, 8, 13}, GuideCase{511, true, false, true, 8, 14},
+                    GuideCase{101, true, true, true, 8, 13}, GuideCase{102, true, false, true, 7, 12}));
+
+TEST_F(FightingViewModelEventsTest, ALossOrAMissedBiteEndsTheRunOfCatches) {
+  System().m_flagTutorial = true;
+  System().m_wContinuityFishing = 3;
+  Raise(101);
+  EXPECT_EQ(System().m_wContinuityFishing, 0);
+  System().m_wContinuityFishing = 3;
+  Raise(102);
+  EXPECT_EQ(System().m_wContinuityFishing, 0);
+}
+
+TEST_F(FightingViewModelEventsTest, TheSetUpEventShowsTheFirstGuideHalfASecondLater) {
+  Fight().m_nPhase = 7;
+  Raise(100);
+  EXPECT_EQ(Fight().m_nPhase, 0);
+  h.StepSeconds(0.4f);
+  EXPECT_EQ(FrontPopup(), nullptr);
+  h.StepSeconds(0.2f);
+  EXPECT_EQ(Fight().m_wTutorialPhase, 1);
+}
+
+TEST_F(FightingViewModelEventsTest, HitsStepTheEventScoreOfTheFight) {
+  FishObject* fish = HookFish(100);
+  Fight().m_pEventMgr = std::make_shared<EventMgr>(&Fight(), fish, "Fighting", player);
+  Raise(1000);
+  Raise(1001);
+  EXPECT_EQ(Fight().m_pEventMgr->m_nEventScore, 2);
+}
+
+TEST_F(FightingViewModelEventsTest, BuffsSwitchTheFishIconUnlessTheFishIsDead) {
+  FishObject* fish = HookFish(50);
+  Raise(1201);
+  EXPECT_EQ(Fight().m_szFishIconPrefix, "IC_fish_fever");
+  Raise(1200);
+  EXPECT_EQ(Fight().m_szFishIconPrefix, "IC_fish_normal");
+  fish->m_nHp = 0;
+  Raise(1202);
+  Raise(1200);
+  Raise(1201);
+  EXPECT_EQ(Fight().m_szFishIconPrefix, "IC_fish_death");
+}
+
+TEST_F(FightingViewModelEventsTest, EveryTensionStopEndRestartsTheAfterStopBoost) {
+  HookFish(50);
+  Raise(1006);
+  EXPECT_EQ(Fight().m_szFishIconPrefix, "IC_fish_fever");
+  Raise(1007);
+  EXPECT_TRUE(Fight().m_flagBuffTensionStopEnd);
+  EXPECT_TRUE(Fight().m_flagTensionStopEnd);
+  EXPECT_EQ(Fight().m_fTensionAfterStopTime, 0);
+  EXPECT_EQ(Fight().m_szFishIconPrefix, "IC_fish_normal");
+  Fight().m_fTensionAfterStopTime = 1.2;
+  Raise(1007);
+  EXPECT_EQ(Fight().m_fTensionAfterStopTime, 0);
+}
+
+TEST_F(FightingViewModelEventsTest, TheLandingGoesIntoSlowMotion) {
+  Raise(1102);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.1f);
+}
+
+struct RunCase {
+  std::uint16_t before;
+  bool secret;
+  std::uint16_t after;
+  int xpCapsules, coinCapsules, mcoins;
+};
+
+class FightingViewModelRunTest : public FightingViewModelEventsTest, public testing::WithParamInterface<RunCase> {};
+
+// Reveal step 101 counts the run of catches and rewards the fourth, fifth and sixth in a row.
+TEST_P(FightingViewModelRunTest, TheRevealCountsTheRunOfCatchesAndRewardsIt) {
+  const RunCase c = GetParam();
+  System().m_flagTutorial = true;
+  System().m_wContinuityFishing = c.before;
+  player->IsSecretMode(c.secret);
+  const auto xp = player->GetXpCapsuleCount();
+  const auto coin = player->GetCoinCapsuleCount();
+  const int mcoin = player->MCoin.value();
+  Fight().OnCallBackLandingResult(101, nullptr);
+  EXPECT_EQ(System().m_wContinuityFishing, c.after);
+  EXPECT_EQ(static_cast<int>(player->GetXpCapsuleCount() - xp), c.xpCapsules);
+  EXPECT_EQ(static_cast<int>(player->GetCoinCapsuleCount() - coin), c.coinCapsules);
+  EXPECT_EQ(player->MCoin.value() - mcoin, c.mcoins);
+  EXPECT_EQ(Fight().m_flagContinue, c.xpCapsules + c.coinCapsules + c.mcoins > 0);
+  auto restarted = ReadBack();
+  EXPECT_EQ(static_cast<int>(restarted->GetXpCapsuleCount() - xp), c.xpCapsules);
+  EXPECT_EQ(restarted->MCoin.value() - mcoin, c.mcoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, FightingViewModelRunTest,
+                         testing::Values(RunCase{0, false, 1, 0, 0, 0}, RunCase{3, false, 4, 1, 0, 0},
+                                         RunCase{4, false, 5, 0, 1, 0}, RunCase{5, false, 6, 0, 0, 2},
+                                         RunCase{6, false, 1, 0, 0, 0}, RunCase{3, true, 3, 0, 0, 0},
+                                         RunCase{6, true, 0, 0, 0, 0}));
+
+// The wild popup raised as the result shows waits for step 101 and decides on the new count.
+TEST_F(FightingViewModelEventsTest, TheWildPopupDecidesOnTheRunCountedByTheReveal) {
+  System().m_flagTutorial = true;
+  System().m_wContinuityFishing = 2;
+  Fight().OnCallBackLandingResult(1, nullptr);
+  Fight().OnCallBackLandingResult(103, nullptr);
+  EXPECT_EQ(FrontPopup(), nullptr);
+  Fight().OnCallBackLandingResult(101, nullptr);
+  EXPECT_EQ(System().m_wContinuityFishing, 3);
+  EXPECT_EQ(FrontPopup(), nullptr);
+}
+
+TEST_F(FightingViewModelEventsTest, TheWildPopupShowsAfterTheRevealOfAShortRun) {
+  System().m_flagTutorial = true;
+  System().m_wContinuityFishing = 1;
+  Fight().OnCallBackLandingResult(1, nullptr);
+  Fight().OnCallBackLandingResult(103, nullptr);
+  Fight().OnCallBackLandingResult(101, nullptr);
+  EXPECT_NE(FrontPopup(), nullptr);
+}
+
+}  // namespace
