@@ -32,14 +32,31 @@ constexpr const char* kWaterFoam = "effect/Prefabs/Water_Foam";
 
 }  // namespace
 
-FightingViewModel::FightingViewModel() : FightingViewModel(BF_App::Ioc().GetInstance<PlayerViewModel>()) {}
+namespace {
+
+// The container's player model; screens that only keep the model's flags (the navigator before a
+// player is loaded) get a model without one, and the reason is logged.
+std::shared_ptr<PlayerViewModel> ContainerPlayer() {
+  try {
+    return BF_App::Ioc().GetInstance<PlayerViewModel>();
+  } catch (const std::exception& error) {
+    eng::Log::Warning(eng::LogCategory::System, std::string("The fight model has no player yet: ") + error.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+FightingViewModel::FightingViewModel() : FightingViewModel(ContainerPlayer()) {}
 
 FightingViewModel::FightingViewModel(std::shared_ptr<PlayerViewModel> playerVm) : _playerVm(std::move(playerVm)) {
-  PlayerBundleV1& bundle = *_playerVm->PlayerBundle;
-  m_GameSystem = &bundle.GameSystemGroup;
-  m_PlayerInfo = &bundle.PlayerInfoGroup;
-  m_TimeGroup = &bundle.TimeCheatGroup;
-  m_MapInfo = &bundle.MapInfoGroup;
+  if (_playerVm && _playerVm->PlayerBundle) {
+    PlayerBundleV1& bundle = *_playerVm->PlayerBundle;
+    m_GameSystem = &bundle.GameSystemGroup;
+    m_PlayerInfo = &bundle.PlayerInfoGroup;
+    m_TimeGroup = &bundle.TimeCheatGroup;
+    m_MapInfo = &bundle.MapInfoGroup;
+  }
   m_pWaterMoveEffectObject = kWaterMove;
   m_pWaterJumpingEffectObject = kWaterJumping;
   m_pWaterPlopEffectObject = kWaterPlop;

@@ -295,7 +295,8 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   static RewardLine ExpReward(int nBaseExp, std::uint16_t wBigFishRate, bool xpCapsule, float fXpBonus);
   // Coins before the marks: doubled per step of a running challenge chain.
   static int ChallengeCoins(int nBaseCoin, bool challenge, int nChallengeCount);
-  static float MarkCoinBonus(bool isNew, bool isRecord, bool isKind);
+  // The coin bonus of the marks shown, in percent.
+  static int MarkCoinBonus(bool isNew, bool isRecord, bool isKind);
   static RewardLine CoinReward(int nCoins, bool isNew, bool isRecord, bool isKind, bool coinCapsule, float fCoinBonus);
   // The ranking-point achievement (1..5) that an addition reaches, 0 for none.
   static int RankingAchievement(std::uint32_t dwBefore, std::uint32_t dwAdd);
@@ -402,7 +403,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void TintKindMark(ResultViewController& result);
   std::string CatchDate() const;
   // The row of the fish on the line, or of the fish chosen for the cast before the bite.
-  const tbl_fishInfo& CurrentFishRow() const;
+  tbl_fishInfo CurrentFishRow() const;
 
   std::shared_ptr<int> m_pCastOwner = std::make_shared<int>(0);  // the current cast's schedules hold it weakly
   float m_fReelWobbleAngle = 0;           // the paused reel's wobble, degrees

@@ -30,9 +30,9 @@ bool IsWild(const tbl_fishInfo& row) { return row.szResourcePath.find("2s9") != 
 
 }  // namespace
 
-const tbl_fishInfo& FightingViewModel::CurrentFishRow() const {
+tbl_fishInfo FightingViewModel::CurrentFishRow() const {
   if (const FishObject* fish = m_pFish.get()) return fish->m_pFishInfo;
-  return m_pCurrentFishRow;
+  return Player().Tables().GetTblFishInfo(m_PlayerInfo->m_wFishID);
 }
 
 void FightingViewModel::OnBite() {
@@ -123,7 +123,7 @@ void FightingViewModel::ViewHook(bool flagView) {
     BF_Sound::Instance().PlayEffect(eSound::FX_UI_Event);
     return;
   }
-  const tbl_fishInfo& row = CurrentFishRow();
+  const tbl_fishInfo row = CurrentFishRow();
   const bool wild = row.nRarity == 5 && IsWild(row);
   int kind = 0;  // 1 challenge, 2 boss, 3 wild, 4 special
   if (row.nRarity == 4) kind = 1;

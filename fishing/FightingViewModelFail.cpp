@@ -97,7 +97,7 @@ void FightingViewModel::MoveRodAway() {
 void FightingViewModel::OnFailPopup() {
   FightingViewController* fighting = m_pFightingVc.get();
   if (!fighting) return;
-  const tbl_fishInfo& row = CurrentFishRow();
+  const tbl_fishInfo row = CurrentFishRow();
   for (std::size_t i = 0; i < fighting->m_pFailStar.size(); ++i) {
     FightViewObjects::Show(fighting->m_pFailStar[i], static_cast<int>(i) < row.nRarity);
   }

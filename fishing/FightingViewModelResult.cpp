@@ -323,7 +323,7 @@ void FightingViewModel::PopupSpecialBuffIfDue() {
 }
 
 void FightingViewModel::PopupWildIfDue() {
-  const tbl_fishInfo& row = CurrentFishRow();
+  const tbl_fishInfo row = CurrentFishRow();
   if (row.nRarity != 5 || row.szResourcePath.find("2s9") == std::string::npos) return;
   BF_PopupManager::OnPopupWild();  // sets m_flagPopupWild and m_flagPopup
 }

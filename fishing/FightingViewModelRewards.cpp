@@ -12,6 +12,9 @@ constexpr std::array<std::uint64_t, 5> kRankingThresholds{10'000, 100'000, 1'000
 
 int Trunc(double value) { return static_cast<int>(std::trunc(value)); }
 
+// A whole percentage of an amount, truncated; in whole numbers, so 70 % of 100 is 70, not 69.99.
+int Percent(int amount, int percent) { return static_cast<int>(static_cast<long long>(amount) * percent / 100); }
+
 }  // namespace
 
 float FightingViewModel::LengthFactor(int r) {
@@ -41,9 +44,9 @@ std::uint32_t FightingViewModel::RankingPoints(float fLength, int flength, int n
 RewardLine FightingViewModel::ExpReward(int nBaseExp, std::uint16_t wBigFishRate, bool xpCapsule, float fXpBonus) {
   RewardLine line;
   line.Start(nBaseExp);
-  if (wBigFishRate == 10) line.Add(Trunc(nBaseExp * 0.2));
-  if (wBigFishRate == 5) line.Add(Trunc(nBaseExp * 0.1));
-  if (xpCapsule) line.Add(Trunc(nBaseExp * 0.2));
+  if (wBigFishRate == 10) line.Add(Percent(nBaseExp, 20));
+  if (wBigFishRate == 5) line.Add(Percent(nBaseExp, 10));
+  if (xpCapsule) line.Add(Percent(nBaseExp, 20));
   if (fXpBonus > 0) line.Add(Trunc(fXpBonus * 0.01 * nBaseExp));
   return line;
 }
@@ -53,14 +56,14 @@ int FightingViewModel::ChallengeCoins(int nBaseCoin, bool challenge, int nChalle
   return static_cast<int>(std::min(static_cast<double>(nBaseCoin) * std::pow(2.0, nChallengeCount), 2.0e9));
 }
 
-float FightingViewModel::MarkCoinBonus(bool isNew, bool isRecord, bool isKind) {
-  if (isNew && isRecord && isKind) return 1.0f;
-  if (isNew && isRecord) return 0.5f;
-  if (isNew && isKind) return 0.8f;
-  if (isRecord && isKind) return 0.7f;
-  if (isNew) return 0.3f;
-  if (isRecord) return 0.2f;
-  if (isKind) return 0.5f;
+int FightingViewModel::MarkCoinBonus(bool isNew, bool isRecord, bool isKind) {
+  if (isNew && isRecord && isKind) return 100;
+  if (isNew && isRecord) return 50;
+  if (isNew && isKind) return 80;
+  if (isRecord && isKind) return 70;
+  if (isNew) return 30;
+  if (isRecord) return 20;
+  if (isKind) return 50;
   return 0;
 }
 
@@ -68,8 +71,8 @@ RewardLine FightingViewModel::CoinReward(int nCoins, bool isNew, bool isRecord, 
                                          float fCoinBonus) {
   RewardLine line;
   line.Start(nCoins);
-  line.Add(Trunc(nCoins * static_cast<double>(MarkCoinBonus(isNew, isRecord, isKind))));
-  if (coinCapsule) line.Add(Trunc(nCoins * 0.2));
+  line.Add(Percent(nCoins, MarkCoinBonus(isNew, isRecord, isKind)));
+  if (coinCapsule) line.Add(Percent(nCoins, 20));
   if (fCoinBonus > 0) line.Add(Trunc(nCoins * static_cast<double>(fCoinBonus) * 0.01));
   return line;
 }

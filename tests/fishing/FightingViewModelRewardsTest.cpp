@@ -1,4 +1,5 @@
 #include "FightingViewModelTest.h"
+#include "engine/services/Log.h"
 
 namespace {
 

@@ -1,7 +1,18 @@
 #include "FightingViewModelTest.h"
 
+#include "data/DataManager.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
-#include "engine/services/Resources.h"
+#include "data/tables/TableMap.h"
+#include "data/tables/tbl_pool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/device/FakeVibrator.h"
+#include "frame/app/BF_App.h"
+#include "frame/navigation/BF_PopupManager.h"
+#include "frame/pool/BF_PoolManager.h"
+#include "lobby/PopupUiViewController.h"
 #include "model/PlayerModelHooks.h"
 #include "platform/UnbiasedTime.h"
 #include "platform/ZRTimeServer.h"
@@ -13,10 +24,18 @@ FightingViewModelTest::FightingViewModelTest() {
   PlayerModelHooks::Installed().openLevelUpPopup = nullptr;  // no popup pool here
   SecurityPlayerPrefs::UserID.clear();
   SecurityPlayerPrefs::UserName.clear();
+  eng::Device::SetVibrator(std::make_shared<eng::FakeVibrator>());
   Restart();
+  h.StepFrames(1);  // frame time from here on is the fixed step
 }
 
 FightingViewModelTest::~FightingViewModelTest() {
+  BaseFrame::BF_PopupManager::playerVm(nullptr);
+  BaseFrame::BF_PopupManager::fightVm(nullptr);
+  eng::Device::Reset();
+  eng::Time::SetTimeScale(1);
+  DataManager::ADRetry = false;
+  DataManager::ADRetry_complete = false;
   fight.reset();
   player.reset();
   PlayerModelHooks::Installed() = PlayerModelHooks();
@@ -27,12 +46,33 @@ FightingViewModelTest::~FightingViewModelTest() {
 }
 
 const BF_Table& FightingViewModelTest::Tables() {
-  static BF_Table* tables = [] {
-    auto* loaded = new BF_Table([](const std::string& name) { return eng::Resources::LoadText(name); });
-    loaded->Init();
-    return loaded;
-  }();
-  return *tables;
+  BF_Table& tables = BF_Table::Instance();
+  if (tables.tableCount != -1) tables.Init();  // the shipped tables, once
+  return tables;
+}
+
+void FightingViewModelTest::UsePopups() {
+  eng::Templates::Register("Popup_Ui", [](eng::Transform* parent) {
+    eng::GameObject* screen = eng::GameObject::CreateUI("Popup_Ui", parent);
+    screen->AddComponent<PopupUiViewController>();
+    return screen;
+  });
+  tbl_pool row;
+  row.hasValue = true;
+  row.index = 1;
+  row.category = "Ui";
+  row.path = "Prefabs/UI/";
+  row.template_Name = "Popup_Ui";
+  row.parentName = "PoolRoot";
+  TableMap<tbl_pool> rows;
+  rows.Add(1, row);
+  BaseFrame::BF_PoolManager::Instance().UnloadPool();
+  BaseFrame::BF_PoolManager::Instance().Init(rows);
+  DataManager::Instance()._playerBundle = player->PlayerBundle;
+  BaseFrame::BF_App::Instance().InstallBindings();
+  BaseFrame::BF_PopupManager::playerVm(player);
+  BaseFrame::BF_PopupManager::fightVm(fight);
+  eng::Device::SetReachability(reachability);
 }
 
 void FightingViewModelTest::Restart() {

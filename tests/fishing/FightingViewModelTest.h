@@ -5,6 +5,7 @@
 
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
+#include "engine/device/FakeReachability.h"
 #include "fishing/FightingViewModel.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
@@ -19,7 +20,11 @@ class FightingViewModelTest : public ::testing::Test {
 
   static const BF_Table& Tables();
   void Restart();
+  // The common popup can be pushed (guide texts, notices), over this test's models; the network
+  // is the fake `reachability`.
+  void UsePopups();
 
+  std::shared_ptr<eng::FakeReachability> reachability = std::make_shared<eng::FakeReachability>();
   test::Harness h;
   std::shared_ptr<PlayerViewModel> player;
   std::shared_ptr<FightingViewModel> fight;
