@@ -223,6 +223,24 @@ void ShowContinuity(FightingViewModel& fm, int count) {
   }
 }
 
+// Steps 103 and 200 decide on the run of catches that step 101 has counted; raised earlier they
+// wait for it (both may wait at once).
+constexpr int kPendingSpecialBuffStep = 1;
+constexpr int kPendingWildStep = 2;
+
+bool WaitForRevealButtons(FightingViewModel& fm, int nValue) {
+  if (fm.m_flagRevealButtonsShown) return false;
+  fm.m_nPendingResultPopup |= nValue == 200 ? kPendingSpecialBuffStep : kPendingWildStep;
+  return true;
+}
+
+void RunPendingResultSteps(FightingViewModel& fm) {
+  const int pending = std::exchange(fm.m_nPendingResultPopup, 0);
+  // The run's own reward popup, shown by step 101, comes first: the special-buff step gives way.
+  if ((pending & kPendingSpecialBuffStep) && !fm.m_flagContinue) fm.OnCallBackLandingResult(200, nullptr);
+  if (pending & kPendingWildStep) fm.OnCallBackLandingResult(103, nullptr);
+}
+
 // Step 101: the buttons come in, the run of catches counts on, and the result popups may follow.
 void RevealButtons(FightingViewModel& fm) {
   if (ResultViewController* view = ResultView(fm)) {
@@ -247,14 +265,7 @@ void RevealButtons(FightingViewModel& fm) {
   ++DataManager::g_SuccessFish;
   fm.OnCallBackResult(504, nullptr);
   fm.m_flagRevealButtonsShown = true;
-  if (const int pending = std::exchange(fm.m_nPendingResultPopup, 0)) fm.OnCallBackLandingResult(pending, nullptr);
-}
-
-// Steps 103 and 200 decide on the run of catches that step 101 has counted; raised earlier they wait for it.
-bool WaitForRevealButtons(FightingViewModel& fm, int nValue) {
-  if (fm.m_flagRevealButtonsShown) return false;
-  fm.m_nPendingResultPopup = nValue;
-  return true;
+  RunPendingResultSteps(fm);
 }
 
 void ShowDropItem(FightingViewModel& fm) {

@@ -184,11 +184,14 @@ TEST_F(FightingViewModelEventsTest, TheWildPopupDecidesOnTheRunCountedByTheRevea
   EXPECT_EQ(FrontPopup(), nullptr);
 }
 
+// The driver raises 200 and then 103 as the result shows; both wait for the reveal.
 TEST_F(FightingViewModelEventsTest, TheWildPopupShowsAfterTheRevealOfAShortRun) {
   System().m_flagTutorial = true;
   System().m_wContinuityFishing = 1;
   Fight().OnCallBackLandingResult(1, nullptr);
+  Fight().OnCallBackLandingResult(200, nullptr);
   Fight().OnCallBackLandingResult(103, nullptr);
+  EXPECT_EQ(FrontPopup(), nullptr);
   Fight().OnCallBackLandingResult(101, nullptr);
   EXPECT_NE(FrontPopup(), nullptr);
 }
