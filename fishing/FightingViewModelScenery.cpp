@@ -383,6 +383,7 @@ void FightingViewModel::SetBuffActive(bool isBuffStart) {
 
 void FightingViewModel::CheckQuestID() {
   QuestManager& quests = QuestManager::Instance();
+  if (!quests._questGB) return;  // the quest chain is not set up (no player yet)
   const int id = quests.QuestID();
   if (std::find(kSkippedQuests.begin(), kSkippedQuests.end(), id) == kSkippedQuests.end()) return;
   const int next = _playerVm->Tables().GetTblQuest(id).nOpen_Quest_Index;
@@ -392,6 +393,7 @@ void FightingViewModel::CheckQuestID() {
 void FightingViewModel::SetQuestLabel() {
   CheckQuestID();
   QuestManager& quests = QuestManager::Instance();
+  if (!quests._questGB) return;
   const tbl_quest quest = _playerVm->Tables().GetTblQuest(quests.QuestID());
   auto* label = LobbyPart<eng::Text>(_ingameVc.get(), "QuestLabel");
   if (!label) return;

@@ -183,7 +183,7 @@ void FishingSpotTemplates::RegisterScenery() {
     const Color hull = Color::Rgb(kHulls[i]);
     eng::Templates::Register("Boat/" + name, [name, hull](Transform* parent) {
       GameObject* boat = GameObject::Create(name, parent);
-      boat->transform()->SetLocalPosition({0, -0.75f, 0.8f});
+      boat->transform()->SetLocalPosition({0, -0.4f, 0.9f});
       Quad(boat->transform(), "Hull", "white", {2.4f, 0.5f}, hull, Vector3::zero(), 30);
       Quad(boat->transform(), "Rail", "white", {2.4f, 0.06f}, Color::Rgb(0xfff8e8), {0, 0.25f, 0}, 31);
       return boat;
