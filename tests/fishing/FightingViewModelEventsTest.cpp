@@ -10,30 +10,15 @@
 #include "model/EventMgr.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
-#include "FightingViewModelTest.h"
-#include "frame/navigation/FlowNavigationHelper.h"
-#include "lobby/PopupUiViewController.h"
+#include "FightingViewModelPopupTest.h"
 
 namespace {
 
-// The fight model's fixture with the common popup and the quest chain bound to its models.
-class FightingViewModelEventsTest : public FightingViewModelTest {
+class FightingViewModelEventsTest : public FightingViewModelPopupTest {
  protected:
-  FightingViewModelEventsTest() {
-    UsePopups();
-    QuestManager::Instance().Init(player, fight);
-  }
-  // The common popup in front, if the screen in front is one.
-  static PopupUiViewController* FrontPopup() {
-    const auto& history = BaseFrame::FlowNavigationHelper::Navigator().History();
-    return history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
-  }
   FightingViewModel& Fight() { return *fight; }
   GameSystemGroupBundle& System() { return player->PlayerBundle->GameSystemGroup; }
   void Raise(int id) { Fight().OnCallBackResult(id, nullptr); }
-  static std::shared_ptr<PlayerViewModel> ReadBack() {
-    return std::make_shared<PlayerViewModel>(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew(Tables())), Tables());
-  }
   FishObject* HookFish(int hp) {
     FishObject* fish = eng::GameObject::Create("fish")->AddComponent<FishObject>();
     fish->m_nMaxHp = 100;

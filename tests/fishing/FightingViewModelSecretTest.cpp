@@ -11,24 +11,12 @@
 #include "fishing/SecretDrop.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
-#include "FightingViewModelTest.h"
-#include "frame/navigation/FlowNavigationHelper.h"
-#include "lobby/PopupUiViewController.h"
+#include "FightingViewModelPopupTest.h"
 
 namespace {
 
-// The fight model's fixture with the common popup and the quest chain bound to its models.
-class FightingViewModelSecretTest : public FightingViewModelTest {
+class FightingViewModelSecretTest : public FightingViewModelPopupTest {
  protected:
-  FightingViewModelSecretTest() {
-    UsePopups();
-    QuestManager::Instance().Init(player, fight);
-  }
-  // The common popup in front, if the screen in front is one.
-  static PopupUiViewController* FrontPopup() {
-    const auto& history = BaseFrame::FlowNavigationHelper::Navigator().History();
-    return history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
-  }
   PlayerViewModel& Player() { return *player; }
   FightingViewModel& Fight() { return *fight; }
   std::vector<std::uint16_t>& Counts() { return *Player().PlayerBundle->TreasureBookGroup.m_wTreasureCount; }
@@ -37,9 +25,6 @@ class FightingViewModelSecretTest : public FightingViewModelTest {
   static int NextTreasure(unsigned seed) {
     eng::Random::InitState(seed);
     return eng::Random::Range(0, 48);
-  }
-  static std::shared_ptr<PlayerViewModel> ReadBack() {
-    return std::make_shared<PlayerViewModel>(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew(Tables())), Tables());
   }
 
 };

@@ -8,34 +8,18 @@
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
-#include "FightingViewModelTest.h"
-#include "frame/navigation/FlowNavigationHelper.h"
-#include "lobby/PopupUiViewController.h"
+#include "FightingViewModelPopupTest.h"
 
 namespace {
 
-// The fight model's fixture with the common popup and the quest chain bound to its models.
-class QuestManagerTest : public FightingViewModelTest {
+class QuestManagerTest : public FightingViewModelPopupTest {
  protected:
-  QuestManagerTest() {
-    UsePopups();
-    QuestManager::Instance().Init(player, fight);
-  }
-  // The common popup in front, if the screen in front is one.
-  static PopupUiViewController* FrontPopup() {
-    const auto& history = BaseFrame::FlowNavigationHelper::Navigator().History();
-    return history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
-  }
   QuestManager& quests = QuestManager::Instance();
   QuestGroupBundle& Quest() { return player->QuestGroupBundle(); }
   void SetQuest(int id, int count = 0, bool finished = false) {
     Quest().m_QuestID = static_cast<std::uint16_t>(id);
     Quest().m_QuestCount = static_cast<std::uint16_t>(count);
     Quest().m_finishQuest = finished;
-  }
-  // A start of the game over a new bundle: it reads back what the store holds.
-  static std::shared_ptr<PlayerViewModel> ReadBack() {
-    return std::make_shared<PlayerViewModel>(std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew(Tables())), Tables());
   }
   const tbl_quest& Row(int id) {
     row = BF_Table::Instance().GetTblQuest(id);
