@@ -1,6 +1,7 @@
 #include "fishing/InGameDebugStart.h"
 
 #include "data/DataManager.h"
+#include "data/bundle/PlayerBundleV1.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,8 @@ void InGameDebugStart::PrepareGame() {
   FishingSpotTemplates::Register(BF_Table::Instance());
   DataManager& data = DataManager::Instance();
   const std::string deviceId = eng::Device::Info().UniqueId();
-  if (DataManager::IsEmptySaveData(deviceId)) {
+  const bool newPlayer = DataManager::IsEmptySaveData(deviceId);
+  if (newPlayer) {
     data.LoadFromLocal(deviceId, "Guest");
   } else {
     data.platformID = deviceId;
@@ -50,6 +52,11 @@ void InGameDebugStart::PrepareGame() {
   app.InstallBindings();
   auto player = BF_App::Ioc().GetInstance<PlayerViewModel>();
   auto fight = BF_App::Ioc().GetInstance<FightingViewModel>();
+  if (newPlayer) {
+    // The guide popups are lobby screens not drawn yet: a new debug player has seen the guides.
+    player->PlayerBundle->GameSystemGroup.m_flagTutorial = true;
+    player->SaveTutorial();
+  }
   BaseFrame::BF_PopupManager::Init();
   QuestManager::Instance().Init(player, fight);
   app.isGameStart = true;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
 #include "fishing/InGamePageLayout.h"
 #include "fishing/InGameSceneController.h"
@@ -25,7 +26,7 @@ void InGameScene::Register() {
 
 void InGameScene::Build() {
   // The camera's rig carries the camera clips the fight plays; the camera itself stays free to look.
-  eng::GameObject* rig = eng::GameObject::Create("CameraRig");
+  eng::GameObject* rig = eng::GameObject::Create(kCameraRig);
   rig->transform()->SetLocalPosition(kMainCameraAt);
   rig->AddComponent<eng::Animation>();
   eng::GameObject* main = eng::GameObject::Create(kMainCamera, rig->transform());
@@ -41,5 +42,7 @@ void InGameScene::Build() {
   uiCamera->clearFlags = eng::Camera::ClearFlags::Depth;
   uiCamera->depth = 1;
 
+  // Routes the finger to the interface (the reel button, the cards' buttons).
+  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
   eng::GameObject::Create("InGameSceneController")->AddComponent<InGameSceneController>();
 }

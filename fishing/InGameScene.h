@@ -7,6 +7,7 @@ class InGameScene {
  public:
   static constexpr const char* kMainCamera = "Main Camera";
   static constexpr const char* kUiCamera = "BF_Canvas_Camera";
+  static constexpr const char* kCameraRig = "MainCameraAni";  // carries the camera clips
 
   // Registers the scene builder and the page template (before the pools are made).
   static void Register();

@@ -528,9 +528,8 @@ void InGameViewController::UpdateResultPopups() {
     const bool wasClosed = closeAsked;
     closePopup(fm.m_flagContinue);
     if (wasClosed) {
-      // The special-buff popup is the lobby's; it opens with the lobby screens.
-      if (FishObject* fish = fm.m_pFish.get(); fish && IsWildFish(fish->GetFishTemplate()))
-        BaseFrame::BF_PopupManager::OnPopupWild();
+      fm.PopupSpecialBuffIfDue();
+      fm.PopupWildIfDue();
       Sound().PlayEffect(eSound::FX_UI_Pop);
     }
   } else if (result) {

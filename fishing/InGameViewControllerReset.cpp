@@ -28,6 +28,8 @@ const eng::Vector3 kHidden{0, 0, 0};
 void InGameViewController::ResetGame() {
   if (!_fightingVm || !_playerVm) return;
   FightingViewModel& fm = *_fightingVm;
+  // The ended cast's pending schedules (bite, guides, landing, reveal) must not reach the next one.
+  fm.EndCast();
   _baseVc = InGameSceneController::TopBar();
   fm.m_nPhase = 0;
   fm.m_nCastingPhase = 0;

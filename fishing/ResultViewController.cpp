@@ -1,17 +1,16 @@
 #include "fishing/ResultViewController.h"
 
 #include "data/DataManager.h"
-#include "data/bundle/PlayerBundleV1.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Device.h"
 #include "engine/services/Log.h"
-#include "engine/services/Random.h"
 #include "fishing/FightViewObjects.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/IFsmGetter.h"
 #include "fishing/InGameFsm.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "fishing/SecretDrop.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -111,19 +110,5 @@ void ResultViewController::ToReady() {
 }
 
 void ResultViewController::Drop_item() {
-  if (!_fightVm) return;
-  PlayerBundleV1& bundle = _fightVm->Bundle();
-  const int rewardNumber = bundle.GameSystemGroup.m_rewardGetNum;
-  const std::vector<int>& treasureNumbers = bundle.TreasureBookGroup.m_wRewardTreasureNum;
-  bool treasure = false;
-  if (!treasureNumbers.empty() && rewardNumber == treasureNumbers[0])
-    treasure = true;
-  else if (treasureNumbers.size() > 1 && rewardNumber == treasureNumbers[1])
-    treasure = eng::Random::Range(0, 16) == 0;  // "0 to 15; 0 gives a treasure": 16 outcomes
-  if (treasure) {
-    _fightVm->_flagGoReady = true;
-    _fightVm->GetTreasure();
-  } else {
-    _fightVm->GetNormalItem();
-  }
+  if (_fightVm) SecretDrop::Touch(*_fightVm);
 }
