@@ -381,7 +381,6 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void HideFightHud();
   // Bite and strike display.
   SettingFishData FishSetting() const;
-  void ShadeFish(eng::GameObject& model) const;
   void ShowEventMark(FightingViewController& fighting, const eng::Ref<eng::GameObject>* shown);
   void ShakeGauge(float dt);
   void WobbleReel(FightingViewController& fighting);

@@ -3,15 +3,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Log.h"
-#include "engine/world/Renderer.h"
-#include "engine/world/Shader.h"
 #include "fishing/CastingViewController.h"
 #include "fishing/FightViewObjects.h"
 #include "fishing/FightingViewController.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/FishObject.h"
 #include "fishing/RodObject.h"
-#include "frame/global/ZRShaderManager.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/sound/BF_Vibration.h"
 #include "model/EventMgr.h"
@@ -58,7 +55,7 @@ void FightingViewModel::OnBite() {
   fish->LoadData(FishSetting());
   if (m_pRod) m_pRod->CatchLure(fish->GetMouthDummy());
   BF_Sound::Instance().PlayEffect(eSound::FX_Water_Jump, true);
-  ShadeFish(*model);
+  BF_Table::DressFishMaterial(*model, m_pCurrentFishRow, m_PlayerInfo->m_isSpecialFish);
   m_nRodAniNum = 2;
   if (m_pRod) m_pRod->ChangeAnimation(2);
   m_pEventMgr = std::make_shared<EventMgr>(this, fish, "Fighting");
@@ -82,23 +79,6 @@ SettingFishData FightingViewModel::FishSetting() const {
   data.pJumpEffect = m_pWaterJumpingEffectObject;
   data.pSplashEffect = m_pWaterSplashEffectObject;
   return data;
-}
-
-void FightingViewModel::ShadeFish(eng::GameObject& model) const {
-  const bool special = m_PlayerInfo->m_isSpecialFish;
-  const std::string& path = m_pCurrentFishRow.szResourcePath;
-  eng::Transform* mesh = model.name() == path ? model.transform() : model.transform()->Find(path);
-  if (!mesh) mesh = model.transform();
-  const auto shader =
-      ZRShaderManager::Instance().GetShader(special ? eZRShaderType::Specail : eZRShaderType::Normal);
-  for (eng::Renderer* renderer : mesh->gameObject()->GetComponentsInChildren<eng::Renderer>(true)) {
-    const std::shared_ptr<eng::Material> material = renderer->material();
-    if (shader) material->SetShader(shader->name());
-    if (material->mainTexture().empty()) material->SetMainTexture("Fish_Model_New/Texture/" + path);
-    if (special && material->GetTexture("_MatCap").empty()) {
-      material->SetTexture("_MatCap", "Fish_Model_New/Texture/MatCap");
-    }
-  }
 }
 
 void FightingViewModel::OnFightStart() {

@@ -91,7 +91,7 @@ void FightingViewModel::OpenOneChancePopup() {
 
 int FightingViewModel::EquipmentLevel(int nKind, int nId) {
   const int level = nId - nKind * 1000;
-  if (level >= 1 && level < 1000) return level;
+  if (level >= 0 && level < 1000) return level;  // a new player starts at level 0
   eng::Log::Warning(eng::LogCategory::Contents, "Saved equipment id " + std::to_string(nId) +
                                                     " is not of its kind; the offer leaves that piece alone");
   return -1;
