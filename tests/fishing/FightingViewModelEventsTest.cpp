@@ -117,9 +117,16 @@ TEST_F(FightingViewModelEventsTest, EveryTensionStopEndRestartsTheAfterStopBoost
   EXPECT_EQ(Fight().m_fTensionAfterStopTime, 0);
 }
 
-TEST_F(FightingViewModelEventsTest, TheLandingGoesIntoSlowMotion) {
+// The flash comes 0.05 s of game time after the slow motion starts: half a second at a tenth of
+// the speed; 0.01 s of game time later the time runs at full speed again.
+TEST_F(FightingViewModelEventsTest, TheSlowMotionOfTheLandingCountsScaledTime) {
+  player->SetFishID(1);  // the result that follows needs the caught fish
   Raise(1102);
   EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.1f);
+  h.StepSeconds(0.55f);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.1f);
+  h.StepSeconds(0.15f);
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
 }
 
 struct RunCase {
