@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "fishing/FishLineMgr.h"
+#include "fishing/LineCurve.h"
 #include "support/Harness.h"
 
 namespace {
@@ -109,6 +112,24 @@ TEST_F(FishLineMgrTest, AfterARestTheSlowRateReTargetsAbout300UpdatesApart) {
   const std::size_t last = retargets.size() - 1;
   EXPECT_NEAR(retargets[last] - retargets[last - 1], 300, 1);
   EXPECT_NEAR(retargets[last - 1] - retargets[last - 2], 300, 1);
+}
+
+TEST_F(FishLineMgrTest, TheCurveRunsThroughTheControlPointsAndStaysLeanWhereItIsStraight) {
+  line->OnDrawLine();
+  const std::vector<Vector3> straight = line->m_pRenderer->positions();
+  ASSERT_GE(straight.size(), 2u);
+  EXPECT_EQ(straight.front(), (Vector3{0, 2, 0}));
+  EXPECT_EQ(straight.back(), (Vector3{0, -2, 8}));
+  // 4 segments of 10 samples each; a straight line needs no refinement between them.
+  EXPECT_LE(straight.size(), 4u * LineCurve::kSlicesPerSegment + 1);
+  for (const Vector3& p : straight) EXPECT_NEAR(p.y, 2 - p.z / 2, 1e-4f);
+
+  // A middle point pulled aside: the curve bends through it and is refined there.
+  line->m_listLine[2].SetPosition({1, 0, 4});
+  line->OnDrawLine();
+  const std::vector<Vector3>& bent = line->m_pRenderer->positions();
+  EXPECT_GT(bent.size(), straight.size());
+  EXPECT_NE(std::find(bent.begin(), bent.end(), Vector3{1, 0, 4}), bent.end());
 }
 
 TEST_F(FishLineMgrTest, ClearingDestroysOnlyTheLinesOwnObjects) {

@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "fishing/FishObject.h"
+#include "model/EventMgr.h"
 
 namespace {
 
@@ -232,6 +233,70 @@ TEST_F(FishObjectTest, NoScheduleReachesADestroyedFish) {
   eng::Destroy(fish->gameObject());
   h.StepFrames(200);
   EXPECT_EQ(splashes, 0);
+}
+
+TEST_F(FishObjectTest, EveryHitIsCappedByTheMapsShareOfTheMaximum) {
+  player->PlayerBundle->MapInfoGroup.m_wMapID = 1;
+  player->PlayerBundle->PlayerGroup.m_attack = 5000;  // far above any cap
+  FishObject* fish = Fighting(150, 200);
+  fish->m_fMaxLineDistance = 1000;
+  fish->m_flagTug = true;
+  // 200 HP on map 1: above 200 / 20 a hit becomes 0..9 + 200 / 21, and the final cap again.
+  for (int hit = 0; hit < 5; ++hit) {
+    const int before = fish->m_nHp;
+    ASSERT_TRUE(h.StepUntil([&] { return fish->m_nHp != before; }, 70));
+    EXPECT_GE(fish->m_nDamage, 9);
+    EXPECT_LE(fish->m_nDamage, 18);
+  }
+}
+
+TEST_F(FishObjectTest, AOnePunchFishDiesOnTheFirstHitAndADeadFishLosesNoMore) {
+  player->PlayerBundle->GameSystemGroup.m_flagOnePunch = true;
+  FishObject* fish = Fighting(150, 200);
+  fish->m_fMaxLineDistance = 1000;
+  ASSERT_EQ(fish->m_nMaxHp, 1);
+  fish->m_flagTug = true;
+  ASSERT_TRUE(h.StepUntil([&] { return fish->FishDie(); }, 70));
+  EXPECT_EQ(model->Count(FishObject::kCallDied), 1);
+  EXPECT_GT(fish->m_fDieDistance, 0);  // the distance at the fatal hit, for the dead fish's pull
+  const int hp = fish->m_nHp;
+  h.StepFrames(130);
+  EXPECT_EQ(fish->m_nHp, hp);
+  EXPECT_EQ(model->Count(FishObject::kCallDied), 1);
+  EXPECT_EQ(model->Count(FishObject::kCallHit), 1);
+}
+
+// While the player reels in a strike the depth moves twice: by the depth rule, then the strike tail.
+TEST_F(FishObjectTest, AStrikeReeledInPullsTheFishUpTwiceInAFrame) {
+  FishObject* fish = Fighting(20, 40);
+  EventMgr events(model.get(), fish, "Fighting", player);
+  events.m_flagStriking = true;
+  fish->m_pEventMgr = std::shared_ptr<EventMgr>(&events, [](EventMgr*) {});
+  model->m_flagStriking = true;
+  fish->m_flagTug = true;
+  h.StepFrames(1);
+  const float b = 40.0f * 20 / 13;
+  const float byRule = fish->m_fDistance * (23 - 2.5f) / b + 2.5f;
+  EXPECT_LT(fish->m_vFishPos.z, byRule);
+  EXPECT_LT(fish->m_fDistance, 20);
+  fish->m_pEventMgr.reset();
+}
+
+TEST_F(FishObjectTest, InAMatchTheSharedFishFollowsTheDamageOfAllPlayers) {
+  FishObject* fish = Fighting(50, 0.95f * 100);
+  fish->VSMode = true;
+  fish->m_fMaxLineDistance = 100;
+  fish->m_fStartDistance = 95;
+  MultiGroupBundle& multi = player->PlayerBundle->MultiGroup;
+  multi.m_MultiPlayerInfoList.resize(4);
+  multi.m_MultiPlayerInfoList[1].Damage = fish->m_nMaxHp / 2;
+  h.StepFrames(1);
+  EXPECT_EQ(fish->m_nHp, fish->m_nMaxHp - fish->m_nMaxHp / 2);
+  // HP share 0.5 against a line share of 0.5: idle, the fish takes line at max / 1000 per second.
+  const float before = fish->m_fDistance;
+  h.StepFrames(60);
+  EXPECT_NEAR(fish->m_fDistance, before + 0.1f, 0.01f);
+  EXPECT_EQ(model->distanceFails, 0);  // the match model decides its own losses
 }
 
 }  // namespace
