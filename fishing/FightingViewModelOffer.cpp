@@ -30,6 +30,12 @@ struct Piece {
   int id;
 };
 
+struct UpgradeFlag {
+  int id;
+  bool* flag;
+  void (PlayerViewModel::*save)();
+};
+
 }  // namespace
 
 int FightingViewModel::OneChanceTarget(int nLevel) {
@@ -134,22 +140,16 @@ void FightingViewModel::OneChanceBuy() {
   player.SaveReel();
   player.SaveLure();
   player.SaveLine();
+  // A piece that reaches a multiple of 5 can be smelted up.
   SmeltingGroupBundle& smelting = Bundle().SmeltingGroup;
-  if (player.GetEquipRod() % 5 == 0) {
-    smelting.m_flagUpgradeRod = true;
-    player.SaveUpgradeRod();
-  }
-  if (player.GetEquipReel() % 5 == 0) {
-    smelting.m_flagUpgradeReel = true;
-    player.SaveUpgradeReel();
-  }
-  if (player.GetEquipLure() % 5 == 0) {
-    smelting.m_flagUpgradeLure = true;
-    player.SaveUpgradeLure();
-  }
-  if (player.GetEquipLine() % 5 == 0) {
-    smelting.m_flagUpgradeLine = true;
-    player.SaveUpgradeLine();
+  const std::array<UpgradeFlag, 4> flags{UpgradeFlag{player.GetEquipRod(), &smelting.m_flagUpgradeRod, &PlayerViewModel::SaveUpgradeRod},
+                                         UpgradeFlag{player.GetEquipReel(), &smelting.m_flagUpgradeReel, &PlayerViewModel::SaveUpgradeReel},
+                                         UpgradeFlag{player.GetEquipLure(), &smelting.m_flagUpgradeLure, &PlayerViewModel::SaveUpgradeLure},
+                                         UpgradeFlag{player.GetEquipLine(), &smelting.m_flagUpgradeLine, &PlayerViewModel::SaveUpgradeLine}};
+  for (const UpgradeFlag& piece : flags) {
+    if (piece.id % 5 != 0) continue;
+    *piece.flag = true;
+    (player.*piece.save)();
   }
   CloseOpenOneChancePopup();
   BF_SceneManager::Instance().ChangeScene(BaseFrame::eGameScene::ZR_02_InGame);

@@ -84,4 +84,25 @@ TEST_F(OfferTest, CoinsEqualToThePriceBuyNothing) {
   EXPECT_TRUE(BaseFrame::BF_PopupManager::ActivePopup());  // the no-money popup
 }
 
+TEST_F(OfferTest, ABuyRaisesEveryPieceAndIsSaved) {
+  Level(15);
+  player->SetEquipRod(1000);
+  player->SetEquipReel(2002);
+  player->SetEquipLure(3003);
+  player->SetEquipLine(4001);
+  fight->OpenOneChancePopup();
+  const std::uint32_t price = fight->ChanceBuyPrice;
+  player->SetCoin(static_cast<int>(price) + 1);
+  const int mcoins = player->GetMCoin();
+  fight->OneChanceBuy();
+  Restart();
+  player->LoadEquipItem();
+  EXPECT_EQ(player->LoadCoin(), 1);
+  EXPECT_EQ(player->LoadMCoin(), mcoins + 100);
+  EXPECT_EQ(player->LoadRod(), 1003);
+  EXPECT_EQ(player->LoadReel(), 2003);
+  EXPECT_EQ(player->LoadLure(), 3003);
+  EXPECT_EQ(player->LoadLine(), 4003);
+}
+
 }  // namespace
