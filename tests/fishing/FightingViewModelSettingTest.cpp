@@ -1,6 +1,7 @@
 #include "FightingViewModelTest.h"
 #include "fishing/FishingSpotTemplates.h"
 #include "fishing/IFsmGetter.h"
+#include "engine/core/Templates.h"
 #include "fishing/RodObject.h"
 
 namespace {
@@ -46,6 +47,16 @@ TEST_F(SettingTest, TheSetUpRunsOncePerLiveRod) {
   fight->Bundle().MapInfoGroup.m_wMapID = 5;
   fight->Setting(fsm);
   EXPECT_NE(fight->m_wMapID, 5);
+}
+
+TEST_F(SettingTest, ANewGameSceneSetsUpAgainWithTheMapOfThatMoment) {
+  fight->Setting(fsm);
+  ASSERT_TRUE(fight->m_pRod);
+  eng::Destroy(fight->m_pRod->gameObject());  // the scene and its rod go
+  h.StepFrames(1);
+  fight->Bundle().MapInfoGroup.m_wMapID = 6;
+  fight->Setting(fsm);
+  EXPECT_EQ(fight->m_wMapID, 6);
 }
 
 }  // namespace
