@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/FishObject.h"
+#include "fishing/ResultViewController.h"
 #include "model/EventMgr.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
@@ -19,6 +20,29 @@ class FightingViewModelEventsTest : public FightingViewModelPopupTest {
   FightingViewModel& Fight() { return *fight; }
   GameSystemGroupBundle& System() { return player->PlayerBundle->GameSystemGroup; }
   void Raise(int id) { Fight().OnCallBackResult(id, nullptr); }
+  // The result card as bare objects: every mark, slide and button hidden at scale zero, as a reset leaves them.
+  ResultViewController& MakeResultView() {
+    auto* view = eng::GameObject::Create("Result_Ui")->AddComponent<ResultViewController>();
+    auto bare = [](const char* name) {
+      eng::GameObject* object = eng::GameObject::Create(name);
+      object->transform()->SetLocalScale({0, 0, 0});
+      return eng::Ref<eng::GameObject>(object);
+    };
+    for (auto& mark : view->m_pMark) mark = bare("mark");
+    view->m_pTweenScaleMarkNew = view->m_pMark[0];
+    view->m_pTweenScaleMarkNewRecord = view->m_pMark[1];
+    view->m_pTweenScaleMarkBoss = view->m_pMark[2];
+    view->m_pTweenScaleMarkSecret = view->m_pMark[3];
+    for (auto& button : view->m_pTweenScaleButton) button = bare("button");
+    view->m_pTweenPositionBox = bare("box");
+    view->m_pTweenPositionName = bare("name");
+    view->m_pTweenPositionReward = bare("reward");
+    view->m_pDropItem = bare("drop");
+    Fight().m_pResultVc = view;
+    return *view;
+  }
+  static float ScaleOf(const eng::Ref<eng::GameObject>& object) { return object->transform()->localScale().x; }
+
   FishObject* HookFish(int hp) {
     FishObject* fish = eng::GameObject::Create("fish")->AddComponent<FishObject>();
     fish->m_nMaxHp = 100;
@@ -186,6 +210,40 @@ TEST_F(FightingViewModelEventsTest, TheWildPopupShowsAfterTheRevealOfAShortRun) 
   EXPECT_EQ(FrontPopup(), nullptr);
   Fight().OnCallBackLandingResult(101, nullptr);
   EXPECT_NE(FrontPopup(), nullptr);
+}
+
+TEST_F(FightingViewModelEventsTest, TheRevealPopsTheShownMarksFromTheLeftThenBringsTheButtons) {
+  System().m_flagTutorial = true;
+  ResultViewController& view = MakeResultView();
+  view.m_pMark[1]->SetActive(false);  // new and kind, no record
+  Fight().OnCallBackLandingResult(1, nullptr);
+  EXPECT_FLOAT_EQ(view.m_pMark[0]->transform()->localPosition().x, 0);
+  EXPECT_FLOAT_EQ(view.m_pMark[2]->transform()->localPosition().x, -110);
+  h.StepSeconds(1.9f);
+  EXPECT_FLOAT_EQ(ScaleOf(view.m_pMark[0]), 0);
+  h.StepSeconds(0.7f);  // new at 2 s, kind at 2.2 s, each settling in 0.3 s
+  EXPECT_FLOAT_EQ(ScaleOf(view.m_pMark[0]), 1);
+  EXPECT_FLOAT_EQ(ScaleOf(view.m_pMark[2]), 1);
+  EXPECT_FLOAT_EQ(ScaleOf(view.m_pMark[1]), 0);
+  EXPECT_EQ(System().m_wContinuityFishing, 0);
+  h.StepSeconds(1.0f);  // reward at 2.7 s, buttons at 3.2 s
+  EXPECT_EQ(System().m_wContinuityFishing, 1);
+  EXPECT_FLOAT_EQ(view.m_pTweenPositionBox->transform()->localPosition().x, 0);
+  for (int button : {0, 1, 3}) EXPECT_FLOAT_EQ(ScaleOf(view.m_pTweenScaleButton[button]), 1) << button;
+  EXPECT_FLOAT_EQ(ScaleOf(view.m_pTweenScaleButton[2]), 0);
+}
+
+TEST_F(FightingViewModelEventsTest, ASecretCatchRevealsItsMarkAndThenTheDrop) {
+  player->IsSecretMode(true);
+  ResultViewController& view = MakeResultView();
+  view.m_pDropItem->SetActive(false);
+  Fight().OnCallBackLandingResult(1, nullptr);
+  h.StepSeconds(2.4f);
+  EXPECT_FLOAT_EQ(ScaleOf(view.m_pMark[3]), 1);
+  EXPECT_FALSE(view.m_pDropItem->activeSelf());
+  h.StepSeconds(0.5f);
+  EXPECT_TRUE(view.m_pDropItem->activeSelf());
+  EXPECT_EQ(System().m_wContinuityFishing, 0);  // no buttons, no run in secret mode
 }
 
 }  // namespace
