@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "data/tables/tbl_fishInfo.h"
 #include "fishing/BaseViewModel.h"
+#include "fishing/OneChanceLabels.h"
 #include "fishing/RewardLine.h"
 #include "fishing/SettingFishData.h"
 #include "fishing/TensionFrame.h"
@@ -176,6 +177,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   std::uint16_t UpgradeLureNum = 0;
   std::uint16_t UpgradeLineNum = 0;
   std::uint32_t ChanceBuyPrice = 0;
+  OneChanceLabels m_OneChanceLabels;      // filled by the in-game page with the panel
 
   // ---- flags the menu, the popups, the navigator and the lobby keep here ----
   bool IsQuest = false;
@@ -344,6 +346,8 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void CloseOpenOneChancePopup();
   // The level every piece is raised to at a player level, 0 at 110 or above.
   static int OneChanceTarget(int nLevel);
+  // Who the offer is for at a player level; empty at 110 or above (the subtitle keeps its text).
+  static const char* OneChanceSubtitle(int nLevel);
   // The level in an equipment id of its kind (1 rod .. 4 line); -1, logged, for a corrupt saved id.
   static int EquipmentLevel(int nKind, int nId);
 
@@ -391,6 +395,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void ShowFishOnFailCard(FightingViewController& fighting, const tbl_fishInfo& row);
   // One-chance offer.
   void ShowOneChancePanel(bool shown);
+  void FillOneChanceLabels(const std::array<int, 4>& levels, int nTarget, std::uint32_t dwTotal);
   // Result.
   void FadeCatchFlashOut();
   bool IsFirstCatch(int wFishID) const;

@@ -9,10 +9,13 @@
 #include "fishing/FightViewObjects.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/InGameViewController.h"
+#include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/BF_SceneManager.h"
+#include "frame/util/StringFormat.h"
 #include "model/PlayerViewModel.h"
 
+using BaseFrame::BF_Localization;
 using BaseFrame::BF_PopupManager;
 using BaseFrame::BF_SceneManager;
 
@@ -30,6 +33,17 @@ struct Piece {
   int id;
 };
 
+void SetLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
+  if (eng::Text* t = label.get()) t->text = text;
+}
+
+// "{0:n0}": whole number with thousands separators.
+std::string Thousands(std::uint32_t value) {
+  std::string digits = std::to_string(value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
 struct UpgradeFlag {
   int id;
   bool* flag;
@@ -37,6 +51,13 @@ struct UpgradeFlag {
 };
 
 }  // namespace
+
+const char* FightingViewModel::OneChanceSubtitle(int nLevel) {
+  if (nLevel >= 110) return "";
+  if (nLevel < 20) return "For Beginner";
+  if (nLevel < 40) return "For Middle Level Player";
+  return "For High Level Player";
+}
 
 int FightingViewModel::OneChanceTarget(int nLevel) {
   if (nLevel >= 110) return 0;
@@ -82,8 +103,10 @@ void FightingViewModel::OpenOneChancePopup() {
   std::array<std::uint16_t*, 4> counts{&UpgradeRodNum, &UpgradeReelNum, &UpgradeLureNum, &UpgradeLineNum};
   std::uint32_t total = 0;
   bool anyGap = false;
+  std::array<int, 4> levels{};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const int level = EquipmentLevel(pieces[i].kind, pieces[i].id);
+    levels[i] = std::max(level, 0);
     *counts[i] = static_cast<std::uint16_t>(level < 0 ? 0 : UpgradeGap(level, target));
     anyGap = anyGap || *counts[i] > 0;
     total += TypeCell(static_cast<std::uint16_t>(pieces[i].id), *counts[i]);
@@ -93,6 +116,24 @@ void FightingViewModel::OpenOneChancePopup() {
     return;
   }
   ChanceBuyPrice = static_cast<std::uint32_t>(std::trunc(total * kPriceShare));
+  FillOneChanceLabels(levels, target, total);
+}
+
+void FightingViewModel::FillOneChanceLabels(const std::array<int, 4>& levels, int nTarget, std::uint32_t dwTotal) {
+  OneChanceLabels& labels = m_OneChanceLabels;
+  const int shown = Bundle().GameInfo.OneChanceOpenCount;  // already counted
+  SetLabel(labels.tries, BF_Localization::Instance().GetTextCommon("Common_Title_Tries_Left_M") +
+                             StringFormat::Format("{0}/{1}", kOfferShows - (shown - 1), kOfferShows));
+  const std::string subtitle = OneChanceSubtitle(Player().GetLevel());
+  if (!subtitle.empty()) SetLabel(labels.subtitle, subtitle);
+  const std::array<std::uint16_t, 4> gaps{UpgradeRodNum, UpgradeReelNum, UpgradeLureNum, UpgradeLineNum};
+  for (std::size_t i = 0; i < gaps.size(); ++i) {
+    SetLabel(labels.now[i], std::to_string(levels[i]));
+    SetLabel(labels.target[i], std::to_string(nTarget));
+    SetLabel(labels.gap[i], StringFormat::Format("\u25B2{0}", gaps[i]));
+  }
+  SetLabel(labels.total, Thousands(dwTotal));
+  SetLabel(labels.sale, Thousands(ChanceBuyPrice));
 }
 
 int FightingViewModel::EquipmentLevel(int nKind, int nId) {

@@ -1,5 +1,7 @@
 #include "FightingViewModelTest.h"
+#include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Text.h"
 #include "frame/navigation/BF_PopupManager.h"
 
 namespace {
@@ -60,6 +62,29 @@ TEST_F(OfferTest, ALowRodGainsLevelsAndAHighOneNone) {
   fight->OpenOneChancePopup();
   EXPECT_EQ(fight->UpgradeRodNum, 0);
   EXPECT_EQ(fight->UpgradeReelNum, 2);
+}
+
+TEST_F(OfferTest, ThePanelsLabelsShowLevelsGapsAndPrices) {
+  eng::GameObject* panel = eng::GameObject::CreateUI("OneChance");
+  auto label = [panel] { return eng::Ref<eng::Text>(eng::GameObject::CreateUI("Label", panel->transform())->AddComponent<eng::Text>()); };
+  OneChanceLabels& labels = fight->m_OneChanceLabels;
+  labels.tries = label();
+  labels.subtitle = label();
+  labels.now[0] = label();
+  labels.gap[0] = label();
+  labels.target[0] = label();
+  labels.sale = label();
+  Level(25);  // target 6
+  player->SetEquipRod(1002);
+  fight->OpenOneChancePopup();
+  EXPECT_NE(labels.tries->text.find("5/5"), std::string::npos);
+  EXPECT_EQ(labels.subtitle->text, "For Middle Level Player");
+  EXPECT_EQ(labels.now[0]->text, "2");
+  EXPECT_EQ(labels.target[0]->text, "6");
+  EXPECT_EQ(labels.gap[0]->text, "\u25B24");
+  EXPECT_EQ(labels.sale->text.find(','), fight->ChanceBuyPrice >= 1000 ? labels.sale->text.size() - 4 : std::string::npos);
+  fight->OpenOneChancePopup();
+  EXPECT_NE(labels.tries->text.find("4/5"), std::string::npos);
 }
 
 TEST_F(OfferTest, NoPieceToRaiseStillCountsTheOpening) {
