@@ -421,6 +421,7 @@ void FightingViewModel::OnCallBackLandingResult(int nValue, eng::Object* /*pObje
       break;
     case 200:
       if (WaitForRevealButtons(*this, nValue)) break;
+      if (m_GameSystem->m_wContinuityFishing <= kResultPopupCountLimit) PopupSpecialBuffIfDue();
       OnCallBackResult(504, nullptr);
       break;
     case 300:

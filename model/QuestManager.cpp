@@ -156,23 +156,32 @@ void QuestManager::SaveProgress() const {
   _playerVm->SaveQuestCount();
 }
 
-int QuestManager::QuestID() const { return _questGB->m_QuestID; }
+// Before Init there is no quest record: reads give the empty quest, writes do nothing.
+int QuestManager::QuestID() const { return _questGB ? _questGB->m_QuestID : 0; }
 
-void QuestManager::QuestID(int value) { _questGB->m_QuestID = static_cast<std::uint16_t>(value); }
+void QuestManager::QuestID(int value) {
+  if (_questGB) _questGB->m_QuestID = static_cast<std::uint16_t>(value);
+}
 
-int QuestManager::QuestCurrentCount() const { return _questGB->m_QuestCount; }
+int QuestManager::QuestCurrentCount() const { return _questGB ? _questGB->m_QuestCount : 0; }
 
 void QuestManager::QuestCurrentCount(int value) {
   const auto count = static_cast<std::uint16_t>(value);
-  if (_questGB->m_QuestCount != count) _questGB->m_QuestCount = count;
+  if (_questGB && _questGB->m_QuestCount != count) _questGB->m_QuestCount = count;
 }
 
-bool QuestManager::FinishQuest() const { return _questGB->m_finishQuest; }
+bool QuestManager::FinishQuest() const { return _questGB && _questGB->m_finishQuest; }
 
-void QuestManager::FinishQuest(bool value) { _questGB->m_finishQuest = value; }
+void QuestManager::FinishQuest(bool value) {
+  if (_questGB) _questGB->m_finishQuest = value;
+}
 
-bool QuestManager::QuestNewCheck() const { return _questGB->m_QuestNewCheck; }
+bool QuestManager::QuestNewCheck() const { return _questGB && _questGB->m_QuestNewCheck; }
 
-void QuestManager::QuestNewCheck(bool value) { _questGB->m_QuestNewCheck = value; }
+void QuestManager::QuestNewCheck(bool value) {
+  if (_questGB) _questGB->m_QuestNewCheck = value;
+}
 
-int QuestManager::QuestMaxCount() const { return _playerVm->Tables().GetTblQuest(_questGB->m_QuestID).nRequired_Counts; }
+int QuestManager::QuestMaxCount() const {
+  return _questGB ? _playerVm->Tables().GetTblQuest(_questGB->m_QuestID).nRequired_Counts : 0;
+}

@@ -212,6 +212,29 @@ TEST_F(FightingViewModelEventsTest, TheWildPopupShowsAfterTheRevealOfAShortRun) 
   EXPECT_NE(FrontPopup(), nullptr);
 }
 
+struct SpecialBuffCase {
+  std::uint16_t runBefore;
+  bool popup;
+};
+
+class FightingViewModelSpecialBuffTest : public FightingViewModelEventsTest,
+                                         public testing::WithParamInterface<SpecialBuffCase> {};
+
+// A special fish offers its buff only to a short run, counted with this catch.
+TEST_P(FightingViewModelSpecialBuffTest, TheSpecialBuffPopupDecidesOnTheRunCountedByTheReveal) {
+  System().m_flagTutorial = true;
+  System().m_wContinuityFishing = GetParam().runBefore;
+  player->PlayerBundle->PlayerInfoGroup.m_isSpecialFish = true;
+  Fight().OnCallBackLandingResult(1, nullptr);
+  Fight().OnCallBackLandingResult(200, nullptr);
+  EXPECT_FALSE(Fight().m_flagPopupSpecialBuff);
+  Fight().OnCallBackLandingResult(101, nullptr);
+  EXPECT_EQ(Fight().m_flagPopupSpecialBuff, GetParam().popup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FightingViewModelSpecialBuffTest,
+                         testing::Values(SpecialBuffCase{0, true}, SpecialBuffCase{1, true}, SpecialBuffCase{2, false}));
+
 TEST_F(FightingViewModelEventsTest, TheRevealPopsTheShownMarksFromTheLeftThenBringsTheButtons) {
   System().m_flagTutorial = true;
   ResultViewController& view = MakeResultView();

@@ -179,4 +179,15 @@ TEST_F(QuestManagerTest, APendingFullScreenAdShowsWhenThePopupCloses) {
   EXPECT_FALSE(fight->m_flagOnFullBanner);
 }
 
+TEST_F(QuestManagerTest, BeforeItsInitTheChainHasNoQuestAndIgnoresEvents) {
+  QuestManager fresh;
+  EXPECT_EQ(fresh.QuestID(), 0);
+  EXPECT_EQ(fresh.QuestMaxCount(), 0);
+  EXPECT_FALSE(fresh.FinishQuest());
+  fresh.QuestCountUp(0, 1);
+  fresh.QuestReward();
+  fresh.QuestID(7);
+  EXPECT_EQ(fresh.QuestCurrentCount(), 0);
+}
+
 }  // namespace
