@@ -214,3 +214,25 @@ TEST(StrikePoints, BonusByPointReached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FightingViewModelTest, TheGaugeShakeFeedsTheFormulaUntilReelingStops) {
+  fight->UpdateTensionUIPosEffect(3);
+  EXPECT_EQ(fight->m_pShakePlusDistance, 1);
+  EXPECT_NEAR(fight->m_vTensionPos.x, -60.0f / 60, 1e-4);  // 60 per second, to the left first
+  fight->UpdateTensionUIPosEffect(4);
+  EXPECT_EQ(fight->m_pShakePlusDistance, 0);
+  EXPECT_EQ(fight->m_vTensionPos.x, 0);
+}
+
+TEST_F(FightingViewModelTest, ReelingLowersTheGaugeOnScreenToSixtyAtMost) {
+  fight->UpdateTensionUIPosEffect(1);
+  EXPECT_NEAR(fight->m_vTensionPos.y, -0.6f, 1e-4);
+  for (int i = 0; i < 200; ++i) fight->UpdateTensionUIPosEffect(1);
+  EXPECT_EQ(fight->m_vTensionPos.y, -60);
+  fight->UpdateTensionUIPosEffect(0);
+  EXPECT_EQ(fight->m_vTensionPos.y, 0);
+}
+
+}  // namespace
