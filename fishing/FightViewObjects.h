@@ -3,6 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
+#include "engine/tween/Tween.h"
 
 // The fight model touches the views' objects only through these: a view not built yet (headless
 // model tests, a page still loading) leaves its handles empty, and that is not an error.
@@ -27,6 +28,24 @@ struct FightViewObjects {
       rect->anchoredPosition = {localPosition.x, localPosition.y};
     } else {
       o->transform()->SetLocalPosition(localPosition);
+    }
+  }
+  // The position Place sets: anchored for interface objects, local for world objects.
+  static eng::Vector3 Position(const eng::Ref<eng::GameObject>& object) {
+    auto* o = object.get();
+    if (!o) return eng::Vector3::zero();
+    if (eng::RectTransform* rect = o->rectTransform()) return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+    return o->transform()->localPosition();
+  }
+  // Moves an object to a position in time, as Place would put it there; kills its earlier moves.
+  static void Slide(const eng::Ref<eng::GameObject>& object, eng::Vector3 to, float seconds, eng::Ease ease) {
+    auto* o = object.get();
+    if (!o) return;
+    eng::Tween::Kill(o->transform());
+    if (eng::RectTransform* rect = o->rectTransform()) {
+      eng::Tween::AnchorPos(rect, {to.x, to.y}, seconds).SetEase(ease);
+    } else {
+      eng::Tween::MoveLocal(o->transform(), to, seconds).SetEase(ease);
     }
   }
   static void Scale(const eng::Ref<eng::GameObject>& object, eng::Vector3 localScale) {

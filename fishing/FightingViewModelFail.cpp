@@ -132,8 +132,8 @@ void FightingViewModel::ShowFishOnFailCard(FightingViewController& fighting, con
   transform->SetLocalRotation(eng::Quaternion::Euler(0, 180, 0));
   transform->SetLocalScale(eng::Vector3(1, 1, 1));
   eng::Transform* place = point->transform();
-  place->SetLocalPosition(eng::Vector3(static_cast<float>(row.fBook_Pop_Position_X),
-                                       static_cast<float>(row.fBook_Pop_Position_Y - 226), -100));
+  FightViewObjects::Place(fighting.m_pFailFishPos, {static_cast<float>(row.fBook_Pop_Position_X),
+                                                    static_cast<float>(row.fBook_Pop_Position_Y - 226), -100});
   place->SetLocalRotation(eng::Quaternion::Euler(0, 90, 0));
   const auto scale = static_cast<float>(row.fBook_Pop_Scale);
   place->SetLocalScale(eng::Vector3(scale, scale, scale));

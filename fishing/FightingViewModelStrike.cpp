@@ -53,7 +53,7 @@ void Spin(const eng::Ref<eng::GameObject>& spinner, float secondsPerTurn) {
 
 void FightingViewModel::UpdateTensionUIPosEffect(int nType) {
   FightingViewController* fighting = m_pFightingVc.get();
-  eng::GameObject* gauge = fighting ? fighting->m_pTensionUI.get() : nullptr;
+  const eng::Ref<eng::GameObject> gauge = fighting ? fighting->m_pTensionUI : nullptr;
   const float dt = eng::Time::deltaTime();
   switch (nType) {
     case 0:
@@ -67,11 +67,10 @@ void FightingViewModel::UpdateTensionUIPosEffect(int nType) {
     case 2:
       if (!m_flagTensionTweenCheck && gauge) {
         m_flagTensionTweenCheck = true;
-        eng::Tween::Kill(gauge->transform());
-        eng::Tween::MoveLocal(gauge->transform(), eng::Vector3::zero(), kBannerSlideTime);
+        FightViewObjects::Slide(gauge, eng::Vector3::zero(), kBannerSlideTime, eng::Ease::Linear);
         BF_Sound::Instance().PlayEffect(eSound::FX_UI_Tension_Up);
       }
-      if (gauge) m_vTensionPos = gauge->transform()->localPosition();
+      if (gauge) m_vTensionPos = FightViewObjects::Position(gauge);
       return;
     case 3: ShakeGauge(dt); break;
     case 4:
@@ -83,7 +82,7 @@ void FightingViewModel::UpdateTensionUIPosEffect(int nType) {
       break;
     default: return;
   }
-  if (gauge) gauge->transform()->SetLocalPosition(m_vTensionPos);
+  FightViewObjects::Place(gauge, m_vTensionPos);
 }
 
 void FightingViewModel::ShakeGauge(float dt) {
@@ -178,12 +177,11 @@ void FightingViewModel::OnStriking(bool flag) {
 
 void FightingViewModel::ViewStrike(bool flagView) {
   FightingViewController* fighting = m_pFightingVc.get();
-  eng::GameObject* banner = fighting ? fighting->m_pStrike.get() : nullptr;
-  if (!banner) return;
-  eng::Transform* transform = banner->transform();
-  eng::Tween::Kill(transform);
+  if (!fighting || !fighting->m_pStrike) return;
+  const eng::Ref<eng::GameObject>& banner = fighting->m_pStrike;
+  const float y = FightViewObjects::Position(banner).y;
   if (!flagView) {
-    eng::Tween::MoveLocal(transform, {600, transform->localPosition().y, 0}, kBannerSlideTime).SetEase(eng::Ease::OutCubic);
+    FightViewObjects::Slide(banner, {600, y, 0}, kBannerSlideTime, eng::Ease::OutCubic);
     return;
   }
   const bool crazy = m_pEventMgr && m_pEventMgr->m_fPowerStrike == -1;
@@ -196,7 +194,7 @@ void FightingViewModel::ViewStrike(bool flagView) {
     if (auto* image = dot->GetComponent<eng::Image>()) image->color = crazy ? kCrazyDot : kStrikeDot;
   }
   banner->SetActive(true);
-  eng::Tween::MoveLocal(transform, {0, transform->localPosition().y, 0}, kBannerSlideTime).SetEase(eng::Ease::OutCubic);
+  FightViewObjects::Slide(banner, {0, y, 0}, kBannerSlideTime, eng::Ease::OutCubic);
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Event);
 }
 
@@ -230,6 +228,6 @@ void FightingViewModel::CreateStrikeBuffLight() {
   eng::GameObject* light = eng::Instantiate(name, fighting->m_pStrikeEndArrow->transform());
   if (!light) return;
   fighting->m_plistStrikeBuffLight.emplace_back(light);
-  light->transform()->SetLocalPosition({0, 434, 0});
+  FightViewObjects::Place(light, {0, 434, 0});
   if (fighting->m_pTensionUI) light->transform()->SetParent(fighting->m_pTensionUI->transform(), true);
 }
