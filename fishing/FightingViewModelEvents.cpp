@@ -125,10 +125,8 @@ void ShowContinueReward(FightingViewModel& fm, const std::string& rewardName) {
 ResultViewController* ResultView(FightingViewModel& fm) { return fm.m_pResultVc.get(); }
 
 void SlideIn(const eng::Ref<eng::GameObject>& object, eng::Vector3 to) {
-  if (!object) return;
-  object->SetActive(true);
-  eng::Tween::Kill(object->transform());
-  eng::Tween::MoveLocal(object->transform(), to, kSlideTime);
+  FightViewObjects::Show(object, true);
+  FightViewObjects::Slide(object, to, kSlideTime, eng::Ease::OutQuad);
 }
 
 void Pop(const eng::Ref<eng::GameObject>& object) {
@@ -172,9 +170,8 @@ void StartReveal(FightingViewModel& fm) {
     std::size_t slot = 0;
     for (int mark : {kMarkNew, kMarkRecord, kMarkKind}) {
       if (!MarkShown(fm, mark)) continue;
-      eng::Transform* t = view->m_pMark[mark]->transform();
-      const eng::Vector3 at = t->localPosition();
-      t->SetLocalPosition({kMarkSlotX[slot++], at.y, at.z});
+      const eng::Vector3 at = FightViewObjects::Position(view->m_pMark[mark]);
+      FightViewObjects::Place(view->m_pMark[mark], {kMarkSlotX[slot++], at.y, at.z});
     }
   }
   int chain = 100;

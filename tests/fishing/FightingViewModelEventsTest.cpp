@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "fishing/FightingViewModel.h"
+#include "fishing/FightViewObjects.h"
 #include "fishing/FishObject.h"
 #include "fishing/ResultViewController.h"
 #include "model/EventMgr.h"
@@ -20,11 +21,11 @@ class FightingViewModelEventsTest : public FightingViewModelPopupTest {
   FightingViewModel& Fight() { return *fight; }
   GameSystemGroupBundle& System() { return player->PlayerBundle->GameSystemGroup; }
   void Raise(int id) { Fight().OnCallBackResult(id, nullptr); }
-  // The result card as bare objects: every mark, slide and button hidden at scale zero, as a reset leaves them.
+  // The result card as bare interface objects: every mark, slide and button hidden at scale zero, as a reset leaves them.
   ResultViewController& MakeResultView() {
-    auto* view = eng::GameObject::Create("Result_Ui")->AddComponent<ResultViewController>();
+    auto* view = eng::GameObject::CreateUI("Result_Ui", nullptr)->AddComponent<ResultViewController>();
     auto bare = [](const char* name) {
-      eng::GameObject* object = eng::GameObject::Create(name);
+      eng::GameObject* object = eng::GameObject::CreateUI(name, nullptr);
       object->transform()->SetLocalScale({0, 0, 0});
       return eng::Ref<eng::GameObject>(object);
     };
@@ -240,8 +241,8 @@ TEST_F(FightingViewModelEventsTest, TheRevealPopsTheShownMarksFromTheLeftThenBri
   ResultViewController& view = MakeResultView();
   view.m_pMark[1]->SetActive(false);  // new and kind, no record
   Fight().OnCallBackLandingResult(1, nullptr);
-  EXPECT_FLOAT_EQ(view.m_pMark[0]->transform()->localPosition().x, 0);
-  EXPECT_FLOAT_EQ(view.m_pMark[2]->transform()->localPosition().x, -110);
+  EXPECT_FLOAT_EQ(FightViewObjects::Position(view.m_pMark[0]).x, 0);
+  EXPECT_FLOAT_EQ(FightViewObjects::Position(view.m_pMark[2]).x, -110);
   h.StepSeconds(1.9f);
   EXPECT_FLOAT_EQ(ScaleOf(view.m_pMark[0]), 0);
   h.StepSeconds(0.7f);  // new at 2 s, kind at 2.2 s, each settling in 0.3 s
@@ -251,7 +252,7 @@ TEST_F(FightingViewModelEventsTest, TheRevealPopsTheShownMarksFromTheLeftThenBri
   EXPECT_EQ(System().m_wContinuityFishing, 0);
   h.StepSeconds(1.0f);  // reward at 2.7 s, buttons at 3.2 s
   EXPECT_EQ(System().m_wContinuityFishing, 1);
-  EXPECT_FLOAT_EQ(view.m_pTweenPositionBox->transform()->localPosition().x, 0);
+  EXPECT_FLOAT_EQ(FightViewObjects::Position(view.m_pTweenPositionBox).x, 0);
   for (int button : {0, 1, 3}) EXPECT_FLOAT_EQ(ScaleOf(view.m_pTweenScaleButton[button]), 1) << button;
   EXPECT_FLOAT_EQ(ScaleOf(view.m_pTweenScaleButton[2]), 0);
 }
