@@ -245,7 +245,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   // The pull that starts a cast: applies the switched-on capsules and pays the needles (saved at once).
   void PayCast();
 
-  // ---- bite, tension and striking (FightingViewModelTension.cpp) ----
+  // ---- bite (FightingViewModelBite.cpp), tension (...Tension.cpp), strike display (...Strike.cpp) ----
   void OnBite();                          // event 0
   void OnFightStart();                    // event 3
   void ViewHook(bool flagView);
@@ -275,7 +275,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   // ---- timed-event hub (FightingViewModelEvents.cpp) ----
   void OnCallBackResult(int nValue, eng::Object* pObject) override;
 
-  // ---- catch result and rewards (FightingViewModelResult.cpp) ----
+  // ---- catch result (FightingViewModelResult.cpp) and its figures (...Rewards.cpp) ----
   void OnLanding();                       // event 1100
   void OnResult();                        // event 1105
   void LandingResult();
