@@ -49,6 +49,7 @@ void FightingViewModel::CastingFail() {
 }
 
 void FightingViewModel::Fail() {
+  if (m_nPhase == -1) return;  // a second report of the same loss (tension and line-out in one frame)
   if (FightingViewController* fighting = m_pFightingVc.get()) FightViewObjects::Show(fighting->m_pStrikeBuff, false);
   BF_Vibration::Fail();
   BF_Sound::Instance().StopNowBgm();
@@ -64,6 +65,7 @@ void FightingViewModel::Fail() {
 }
 
 void FightingViewModel::DistanceFail() {
+  if (m_nPhase == -1) return;  // the fish was already lost by tension: that loss stands
   OnStrikeFinished();
   PlayCameraClip("Drug_failed");
   m_flagTensionFail = false;

@@ -49,6 +49,14 @@ TEST_F(FailTest, ALineOutShowsTextFourteen) {
   EXPECT_EQ(fight->m_wTutorialTextID, 14);
 }
 
+TEST_F(FailTest, ALossReportedTwiceCountsOnce) {
+  fight->m_flagTensionFail = true;
+  fight->Fail();
+  fight->DistanceFail();
+  EXPECT_EQ(fight->Bundle().MapInfoGroup.m_wRarityScore[2], 25);
+  EXPECT_TRUE(fight->m_flagTensionFail);  // the first loss stands: text 13
+}
+
 TEST_F(FailTest, AMissedBiteEndsTheChainAndReturnsToPhaseZero) {
   StartChallenge(2);
   fight->m_nPhase = 2;
