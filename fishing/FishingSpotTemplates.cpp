@@ -101,8 +101,8 @@ GameObject* BuildFish(Transform* parent, const tbl_fishInfo& fish) {
   root->AddComponent<eng::Animation>()->playAutomatically = false;
   Transform* body = Child(root->transform(), "Body")->transform();
   // Two crossed silhouettes: the fish reads as a fish whichever way it is turned.
-  Quad(body, "Side", "fish", size, color, Vector3::zero(), 10);
-  Quad(body, "Top", "fish", size, color, Vector3::zero(), 10)
+  Quad(body, "Side", "fish_silhouette", size, color, Vector3::zero(), 10);
+  Quad(body, "Top", "fish_silhouette", size, color, Vector3::zero(), 10)
       ->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 90, 0));
   Quad(body, "Shadow", "bubble", {size.x * 0.9f, size.y * 0.5f}, Color{0.02f, 0.1f, 0.2f, 0.45f},
        {0, -size.y * 0.7f, 0}, 9);
@@ -196,23 +196,24 @@ void FishingSpotTemplates::RegisterScenery() {
       shimmer->clip = FishingClips::Load("World/water_shimmer");
       shimmer->playAutomatically = true;
       Transform* body = Child(root->transform(), "Body")->transform();
-      Quad(body, "Water", "white", {120, 60}, water, {0, -0.5f, 30}, kSceneryOrder)
+      Quad(body, "Water", "water", {120, 60}, water, {0, -0.5f, 30}, kSceneryOrder)
           ->transform()->SetLocalRotation(eng::Quaternion::Euler(90, 0, 0));
-      Quad(body, "Shore", "white", {160, 3}, Color::Rgb(0x2e5a3a), {0, 0.8f, 59}, kSceneryOrder + 1);
+      Quad(body, "Shore", "white", {160, 1.6f}, Color::Rgb(0x3f6e4a), {0, 0.3f, 59}, kSceneryOrder + 1);
       return root;
     };
   };
   for (int id = 1; id <= 13; ++id) {
-    eng::Templates::Register("World/map_" + std::to_string(id), map("map_" + std::to_string(id), Color::Rgb(0x1f7fb8)));
+    eng::Templates::Register("World/map_" + std::to_string(id), map("map_" + std::to_string(id), Color::white()));
   }
-  eng::Templates::Register("World/scmap01", map("scmap01", Color::Rgb(0x0b3f66)));
-  constexpr std::array<unsigned, 4> kSkies = {0xff9a6b, 0x8fd3ff, 0xffd9a0, 0x0e1a3a};
+  eng::Templates::Register("World/scmap01", map("scmap01", Color{0.55f, 0.45f, 0.8f, 1}));
+  // Dawn, day, dusk and night, as the map colours of the four skies.
+  constexpr std::array<const char*, 4> kSkies = {"sky_dawn", "sky_day", "sky_dusk", "sky_night"};
   for (std::size_t i = 0; i < kSkies.size(); ++i) {
     const std::string name = "sky_0" + std::to_string(i + 1);
-    const Color sky = Color::Rgb(kSkies[i]);
-    eng::Templates::Register("Sky/" + name, [name, sky](Transform* parent) {
+    const std::string sprite = kSkies[i];
+    eng::Templates::Register("Sky/" + name, [name, sprite](Transform* parent) {
       GameObject* root = GameObject::Create(name, parent);
-      Quad(root->transform(), "Sky", "white", {200, 90}, sky, {0, 44, 60}, kSceneryOrder - 10);
+      Quad(root->transform(), "Sky", sprite, {200, 90}, Color::white(), {0, 44, 60}, kSceneryOrder - 10);
       return root;
     });
   }
