@@ -133,6 +133,31 @@ TEST_F(FightingViewModelSceneryTest, ASecondLureEffectRewardMakesNoSecondEffect)
   EXPECT_TRUE(fight->boatHide);
 }
 
+TEST_F(FightingViewModelSceneryTest, TheTurtleRisesInTheLobbyAndHidesInSecretMode) {
+  fight->m_nPhase = 0;
+  System().m_wAdTurtleTime = 0;
+  System().m_wflagAdTurtle = false;
+  fight->ADTurtle();
+  ASSERT_TRUE(page->m_pAdTurtle);
+  EXPECT_EQ(page->m_pAdTurtle->name(), "ADTurtle");
+  Frames(120, &FightingViewModel::ADTurtle);  // up from -1 at 0.7 a second, then it stays
+  EXPECT_NEAR(page->m_pAdTurtle->transform()->position().y, 0, 0.02f);
+  System().m_secretMode = true;
+  fight->ADTurtle();
+  EXPECT_FALSE(page->m_pAdTurtle->activeSelf());
+}
+
+TEST_F(FightingViewModelSceneryTest, TheSpecialBuffStartsOnceWithItsItemsAndFiveMinutes) {
+  player->SetSpecialBuffType(SpecialBuff::Rod);
+  fight->SetBuffActive(true);
+  EXPECT_TRUE(player->GetOnSpecialBuff());
+  EXPECT_EQ(player->GetSpecialBuffTime(), 300);
+  EXPECT_EQ(player->GetSpecialBuffItem(1), 200);
+  player->SetSpecialBuffTime(120);
+  fight->SetBuffActive(true);  // already on: shown, not restarted
+  EXPECT_EQ(player->GetSpecialBuffTime(), 120);
+}
+
 TEST_F(FightingViewModelSceneryTest, TheQuestLabelSkipsTheQuestsTheLobbyNeverShows) {
   QuestManager::Instance().Init(player, fight);
   for (auto [id, shown] : {std::pair{1, 2}, {10, 11}, {2, 2}, {11, 11}}) {
