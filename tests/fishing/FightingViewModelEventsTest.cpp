@@ -5,6 +5,7 @@
 #include "data/bundle/PlayerBundleV1.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/services/Random.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/FightViewObjects.h"
 #include "fishing/FishObject.h"
@@ -46,6 +47,7 @@ class FightingViewModelEventsTest : public FightingViewModelPopupTest {
 
   FishObject* HookFish(int hp) {
     FishObject* fish = eng::GameObject::Create("fish")->AddComponent<FishObject>();
+    fish->m_pFishInfo.level = player->GetLevel();  // no level correction
     fish->m_nMaxHp = 100;
     fish->m_nHp = hp;
     Fight().m_pFish = fish;
@@ -144,6 +146,23 @@ TEST_F(FightingViewModelEventsTest, EveryTensionStopEndRestartsTheAfterStopBoost
 
 // The flash comes 0.05 s of game time after the slow motion starts: half a second at a tenth of
 // the speed; 0.01 s of game time later the time runs at full speed again.
+// A fish lost during a tension stop: the next fight has its own manager, and the old stop's end
+// must not arm that fight's after-stop boost.
+TEST_F(FightingViewModelEventsTest, TheTensionStopOfALostFishLeavesTheNextFightAlone) {
+  FishObject* lost = HookFish(100);
+  for (unsigned seed = 1; seed < 200 && !(Fight().m_pEventMgr && Fight().m_pEventMgr->m_flagTensionStop); ++seed) {
+    Fight().m_pEventMgr = std::make_shared<EventMgr>(&Fight(), lost, "Fighting", player);
+    Fight().m_pEventMgr->m_nEventScore = 4;
+    eng::Random::InitState(seed);
+    Fight().m_pEventMgr->PlusEventScore();  // the event of 5: a tension stop for some seeds
+  }
+  ASSERT_TRUE(Fight().m_pEventMgr->m_flagTensionStop);
+  Fight().m_pEventMgr = std::make_shared<EventMgr>(&Fight(), HookFish(100), "Fighting", player);
+  Fight().m_flagBuffTensionStopEnd = false;
+  h.StepSeconds(3.5f);
+  EXPECT_FALSE(Fight().m_flagBuffTensionStopEnd);
+}
+
 TEST_F(FightingViewModelEventsTest, TheSlowMotionOfTheLandingCountsScaledTime) {
   player->SetFishID(1);  // the result that follows needs the caught fish
   Raise(1102);
