@@ -18,6 +18,7 @@
 #include "fishing/FightingViewController.h"
 #include "fishing/InGameViewController.h"
 #include "fishing/LandingViewController.h"
+#include "fishing/ReadyHintViewController.h"
 #include "fishing/RealViewController.h"
 #include "fishing/ResultViewController.h"
 #include "frame/localization/BF_Localization.h"
@@ -199,13 +200,13 @@ void BuildStrikeDial(FightingViewController& view, Transform* root) {
 void BuildFishHud(FightingViewController& view, Transform* root) {
   GameObject* hud = Node("FishHud", root, {0, 330}, {640, 60});
   view.m_pUISpriteFishIcon = Picture("FishIcon", hud->transform(), "fish", {-280, 0}, {80, 40});
-  Picture("HpBack", hud->transform(), "white", {-90, 0}, {280, 22}, Hex("#00000080"));
-  eng::Image* hp = Picture("Hp", hud->transform(), "white", {-90, 0}, {280, 22});
+  Picture("HpBack", hud->transform(), "white", {-120, 0}, {220, 22}, Hex("#00000080"));
+  eng::Image* hp = Picture("Hp", hud->transform(), "white", {-120, 0}, {220, 22});
   hp->type = eng::Image::Type::Filled;
   hp->fillMethod = eng::Image::FillMethod::Horizontal;
   view.m_pUISpriteHP = hp;
-  view.m_pUILabelDistance = Label("Distance", hud->transform(), "", {140, 0}, {150, 50}, 34, Color::white(), eng::TextAnchor::MiddleRight);
-  view.m_pUILabelMaxDistance = Label("MaxDistance", hud->transform(), "", {260, 0}, {110, 50}, 24, Hex("#e9f7ff"), eng::TextAnchor::MiddleLeft);
+  view.m_pUILabelDistance = Label("Distance", hud->transform(), "", {90, 0}, {150, 50}, 34, Color::white(), eng::TextAnchor::MiddleRight);
+  view.m_pUILabelMaxDistance = Label("MaxDistance", hud->transform(), "", {240, 0}, {130, 50}, 24, Hex("#e9f7ff"), eng::TextAnchor::MiddleLeft);
   eng::Image* danger = Picture("Danger", hud->transform(), "arrow_up", {210, 44}, {34, 28}, kWarning);
   view.m_pDanger = danger->gameObject();
   danger->gameObject()->SetActive(false);
@@ -307,7 +308,6 @@ void BuildReelButton(FightingViewController& view, Transform* pageRoot) {
   GameObject* base = Node("ReelButtonBase", pageRoot, {0, kReelBaseY}, {10, 10});
   auto* anchor = Rect(base);
   anchor->anchorMin = anchor->anchorMax = {0.5f, 0};
-  Label("Hint", base->transform(), Term("Ingame_PullReel"), {0, -190}, {640, 44}, 26, Hex("#e9f7ff"));
   eng::Image* button = Picture("RealButton", base->transform(), "reel_button", {0, InGameViewController::kReelButtonRestY},
                                {120, 200});
   button->raycastTarget = true;
@@ -339,10 +339,13 @@ void BuildFightView(FightingViewController& view, Transform* pageRoot) {
 
 void BuildResultView(ResultViewController& view) {
   Transform* root = view.gameObject()->transform();
-  GameObject* box = Node("Box", root, {0, 60}, {640, 760});
+  // The box, the name and the reward slide in to (0, 0) and (0, 85) of their anchors.
+  GameObject* boxAnchor = Node("BoxAnchor", root, {0, 60}, {640, 760});
+  GameObject* box = Node("Box", boxAnchor->transform(), {0, 0}, {640, 760});
   view.m_pTweenPositionBox = box;
   Transform* panel = Picture("Panel", box->transform(), "panel", {0, 0}, {640, 760})->gameObject()->transform();
-  GameObject* name = Node("Name", panel, {0, 320}, {600, 70});
+  GameObject* nameAnchor = Node("NameAnchor", root, {0, 380}, {600, 70});
+  GameObject* name = Node("Name", nameAnchor->transform(), {0, 0}, {600, 70});
   view.m_pTweenPositionName = name;
   view.m_pUILabelFishName = Label("Label", name->transform(), "", {0, 0}, {600, 70}, 48, kPanelText);
   GameObject* stars = Node("Stars", panel, {0, 255}, {360, 60});
@@ -350,7 +353,8 @@ void BuildResultView(ResultViewController& view) {
   view.m_pUILabelLength = Label("Length", panel, "", {0, 160}, {600, 90}, 64, kPanelText);
   Label("RankingTitle", panel, Term("Ingame_RankingPoint"), {-150, 80}, {280, 44}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
   view.m_pUILabelRankingPoint = Label("Ranking", panel, "", {150, 80}, {280, 44}, 32, kPanelText, eng::TextAnchor::MiddleRight);
-  GameObject* reward = Node("Reward", panel, {0, -20}, {600, 130});
+  GameObject* rewardAnchor = Node("RewardAnchor", panel, {0, -105}, {600, 130});
+  GameObject* reward = Node("Reward", rewardAnchor->transform(), {0, 85}, {600, 130});
   view.m_pTweenPositionReward = reward;
   view.m_pReward = reward;
   view.m_pUIRewardBG = Picture("RewardBg", reward->transform(), "white", {0, 30}, {600, 56}, Hex("#a07a4830"));
@@ -375,9 +379,11 @@ void BuildResultView(ResultViewController& view) {
   const char* markGlyphs[] = {"NEW", "BEST", "BOSS", "?"};
   eng::Ref<GameObject>* markTweens[] = {&view.m_pTweenScaleMarkNew, &view.m_pTweenScaleMarkNewRecord,
                                         &view.m_pTweenScaleMarkBoss, &view.m_pTweenScaleMarkSecret};
+  // The marks shown are laid out at x 0, -110, -220 of their anchor.
+  GameObject* markAnchor = Node("MarkAnchor", panel, {230, 330}, {10, 10});
   for (int i = 0; i < 4; ++i) {
-    eng::Image* mark = Picture("Mark", panel, "banner", {-220.0f + 140 * i, 390}, {130, 54});
-    Label("Label", mark->gameObject()->transform(), markGlyphs[i], {0, 0}, {120, 50}, 26, kPanelText);
+    eng::Image* mark = Picture("Mark", markAnchor->transform(), "banner", {-110.0f * (i % 3), 0}, {104, 48});
+    Label("Label", mark->gameObject()->transform(), markGlyphs[i], {0, 0}, {100, 44}, 24, kPanelText);
     view.m_pMark[i] = mark->gameObject();
     *markTweens[i] = mark->gameObject();
   }
@@ -426,6 +432,10 @@ GameObject* InGamePageLayout::Build(Transform* parent) {
   auto* controller = page->AddComponent<InGameViewController>();
   Transform* root = page->transform();
 
+  // The lobby's ready view comes with the lobby screens; until then Ready shows the reel hint.
+  auto* ready = MakeView<ReadyHintViewController>("ReadyView", root);
+  Label("Hint", ready->gameObject()->transform(), Term("Ingame_PullReel"), {0, -560}, {640, 44}, 28, Hex("#e9f7ff"));
+  controller->_readyVc = ready;
   auto* casting = MakeView<CastingViewController>("CastingView", root);
   BuildCastingView(*casting);
   auto* fight = MakeView<FightingViewController>("FightingView", root);

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "fishing/InGameCameraClips.h"
 #include "fishing/InGamePageLayout.h"
 #include "fishing/InGameSceneController.h"
 
@@ -28,7 +29,7 @@ void InGameScene::Build() {
   // The camera's rig carries the camera clips the fight plays; the camera itself stays free to look.
   eng::GameObject* rig = eng::GameObject::Create(kCameraRig);
   rig->transform()->SetLocalPosition(kMainCameraAt);
-  rig->AddComponent<eng::Animation>();
+  InGameCameraClips::AddTo(*rig->AddComponent<eng::Animation>(), kMainCameraAt);
   eng::GameObject* main = eng::GameObject::Create(kMainCamera, rig->transform());
   auto* camera = main->AddComponent<eng::Camera>();
   camera->fieldOfView = kMainCameraFov;
