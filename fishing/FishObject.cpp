@@ -384,7 +384,7 @@ void FishObject::OnDamage() {
   int damage = CapDamage(RawDamage());
   if (VSMode) damage += MyChar->MultiGroup.m_MultiAddDamage;
   if (m_pEventMgr && m_pEventMgr->m_flagTensionStop) damage = static_cast<int>(static_cast<float>(damage) * 1.1f);
-  damage = PowerStrike(damage);
+  damage = FinalCap(PowerStrike(damage));
   DealDamage(damage);
 }
 
@@ -412,24 +412,25 @@ int FishObject::CapDamage(int damage) const {
 }
 
 int FishObject::PowerStrike(int damage) const {
-  const float maxHp = static_cast<float>(m_nMaxHp);
-  const float map = static_cast<float>(MapId());
-  const bool lureEffect = MyChar->GameSystemGroup.m_wLureEffect;
-  if (m_pEventMgr && m_pEventMgr->m_flagStriking && m_flagTug && m_pUI && m_pUI->m_flagStriking &&
-      m_pEventMgr->m_fPowerStrike == 1) {
-    const float g = (11 - m_pEventMgr->m_fStrikingDistance) / 10;
-    const float strike = playerVM->GetStrkingDamage() + MyChar->SmeltingGroup.m_wUStkDmg;
-    const auto d = static_cast<float>(damage);
-    if (lureEffect && !VSMode) {
-      damage = static_cast<int>(d * (g + 1 + (strike - 2 * static_cast<float>(m_pFishInfo.level)) / 100));
-    } else {
-      damage = static_cast<int>(d * (g + strike / 100));
-    }
+  if (!m_pEventMgr || !m_pEventMgr->m_flagStriking || !m_flagTug || !m_pUI || !m_pUI->m_flagStriking ||
+      m_pEventMgr->m_fPowerStrike != 1) {
+    return damage;
   }
-  // The final cap, by what is running.
+  const float g = (11 - m_pEventMgr->m_fStrikingDistance) / 10;
+  const float strike = playerVM->GetStrkingDamage() + MyChar->SmeltingGroup.m_wUStkDmg;
+  const auto d = static_cast<float>(damage);
+  if (MyChar->GameSystemGroup.m_wLureEffect && !VSMode) {
+    return static_cast<int>(d * (g + 1 + (strike - 2 * static_cast<float>(m_pFishInfo.level)) / 100));
+  }
+  return static_cast<int>(d * (g + strike / 100));
+}
+
+int FishObject::FinalCap(int damage) const {
+  const auto maxHp = static_cast<float>(m_nMaxHp);
+  const auto map = static_cast<float>(MapId());
   float over = map + 19;
   float to = map + 20;
-  if (lureEffect) {
+  if (MyChar->GameSystemGroup.m_wLureEffect) {
     over = map + 14;
     to = map + 15;
   } else if (playerVM->GetOnSpecialBuff()) {
@@ -439,8 +440,7 @@ int FishObject::PowerStrike(int damage) const {
     over = map * 10 + 19;
     to = map * 10 + 20;
   }
-  const int r = Draw(0, 9);
-  if (static_cast<float>(damage) > maxHp / over) damage = r + static_cast<int>(maxHp / to);
+  if (static_cast<float>(damage) > maxHp / over) damage = Draw(0, 9) + static_cast<int>(maxHp / to);
   return damage;
 }
 

@@ -144,6 +144,8 @@ class FishObject : public eng::Behaviour {
   int RawDamage() const;
   int CapDamage(int damage) const;
   int PowerStrike(int damage) const;
+  // The last cap, by what is running: the lure effect, the special buff, a match.
+  int FinalCap(int damage) const;
   void DealDamage(int damage);
   float StartDistance() const;
   // The attack interval, never 0 or below, so the rates stay finite.

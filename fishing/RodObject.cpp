@@ -54,10 +54,7 @@ void RodObject::SetUp(std::shared_ptr<BaseViewModel> model) {
   }
   if (BF_App::Ioc().IsRegistered<PlayerViewModel>()) _playerVm = BF_App::Ioc().GetInstance<PlayerViewModel>();
   m_pAnimation = gameObject()->GetComponent<eng::Animation>();
-  if (m_pAnimation) {
-    if (auto* idle = m_pAnimation->GetState("d_idle")) idle->speed = kIdleSpeed;
-    m_pAnimation->Play("d_idle");
-  }
+  PlayIdle();
   m_pReelAnimation = m_pReel ? m_pReel->GetComponent<eng::Animation>() : nullptr;
   if (m_pReelAnimation) m_pReelAnimation->Stop();
   NewLine(m_pReadyLure.get(), FishLineMgr::kPhaseReady);
@@ -87,21 +84,19 @@ void RodObject::SetMaterialTexture() {
 
 void RodObject::ChangeAnimation(int num) {
   m_nAniNum = num;
-  if (!m_pAnimation) return;
   switch (num) {
     case kClipIdle:
       m_flagFight = false;
-      if (auto* idle = m_pAnimation->GetState("d_idle")) idle->speed = kIdleSpeed;
-      m_pAnimation->Play("d_idle");
+      PlayIdle();
       break;
     case kClipCast:
       DestroyLine();
-      m_pAnimation->Play("d_casting");
+      if (m_pAnimation) m_pAnimation->Play("d_casting");
       ScheduleStep(kStepThrow, kThrowDelay);
       break;
     case kClipBite:
       m_flagFight = true;
-      if (auto* bite = m_pAnimation->GetState("d_bite")) bite->speed = kBiteSpeed;
+      if (auto* bite = m_pAnimation ? m_pAnimation->GetState("d_bite") : nullptr) bite->speed = kBiteSpeed;
       OnCallBackResult(kStepBite, nullptr);
       break;
     case kClipFightStart:
@@ -110,7 +105,7 @@ void RodObject::ChangeAnimation(int num) {
       break;
     case kClipShake:
       BF_Sound::Instance().PlayEffect(eSound::FX_Rod_Draw);
-      m_pAnimation->CrossFade("d_shake", kShakeFade);
+      if (m_pAnimation) m_pAnimation->CrossFade("d_shake", kShakeFade);
       break;
     case kClipRelease:
       PlayRelease();
@@ -120,8 +115,15 @@ void RodObject::ChangeAnimation(int num) {
   }
 }
 
+void RodObject::PlayIdle() {
+  if (!m_pAnimation) return;
+  if (auto* idle = m_pAnimation->GetState("d_idle")) idle->speed = kIdleSpeed;
+  m_pAnimation->Play("d_idle");
+}
+
 void RodObject::PlayTug() {
   if (m_pReelAnimation) m_pReelAnimation->Play();
+  if (!m_pAnimation) return;
   if (auto* tug = m_pAnimation->GetState("d_bite_tug")) tug->speed = 1;
   m_pAnimation->Play("d_bite_tug");
   m_pAnimation->PlayQueued("d_tug");
@@ -129,7 +131,7 @@ void RodObject::PlayTug() {
 
 void RodObject::PlayRelease() {
   if (m_pReelAnimation) m_pReelAnimation->Stop();
-  auto* tug = m_pAnimation->GetState("d_bite_tug");
+  auto* tug = m_pAnimation ? m_pAnimation->GetState("d_bite_tug") : nullptr;
   if (!tug) return;
   // The rod bends back from where the pull left it; from the clip's end when it never bent.
   tug->speed = -1;

@@ -107,6 +107,7 @@ class RodObject : public eng::Behaviour {
   void ScheduleStep(int id, float seconds);
   int ModelPhase() const;
   void NewLine(eng::GameObject* end, int phase);
+  void PlayIdle();
   void PlayTug();
   void PlayRelease();
 
