@@ -306,6 +306,11 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   // longer record with its ranking point and date.
   void RecordCatch(int wFishID, float fLengthCm, std::uint32_t dwRankingPoint, const std::string& date);
 
+  // ---- the guide popup's close (FightingViewModelGuide.cpp) ----
+  // The common popup has closed: runs the guide's close action (next text, Ready, the fail card,
+  // the retry), lets the game time run again and leaves a shown result for Ready.
+  void OnPopupClosed();
+
   // ---- loss, fail card and retry (FightingViewModelFail.cpp) ----
   void CastingFail();
   void Fail();
@@ -393,6 +398,10 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void MoveRodAway();
   float FishClipLength(const std::string& clip) const;
   void ShowFishOnFailCard(FightingViewController& fighting, const tbl_fishInfo& row);
+  // Guide popup.
+  void RunCloseAction(std::uint16_t action);
+  void NextGuideText(std::uint16_t action);
+  void EndBookRewardGuide();
   // One-chance offer.
   void ShowOneChancePanel(bool shown);
   void FillOneChanceLabels(const std::array<int, 4>& levels, int nTarget, std::uint32_t dwTotal);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "fishing/FightingViewModel.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/sound/BF_Sound.h"
@@ -89,6 +90,7 @@ void PopupUiViewController::OnBackKey() {
     endCall = nullptr;
     call();
   }
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->OnPopupClosed();
 }
 
 void PopupUiViewController::OnOkButton() {

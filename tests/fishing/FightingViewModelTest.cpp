@@ -70,6 +70,9 @@ void FightingViewModelTest::UsePopups() {
   BaseFrame::BF_PoolManager::Instance().Init(rows);
   DataManager::Instance()._playerBundle = player->PlayerBundle;
   BaseFrame::BF_App::Instance().InstallBindings();
+  // The container's models are made now: made later, their player model would load the store's
+  // values into this test's bundle in the middle of the test.
+  BaseFrame::BF_App::Ioc().GetInstance<FightingViewModel>();
   BaseFrame::BF_PopupManager::playerVm(player);
   BaseFrame::BF_PopupManager::fightVm(fight);
   eng::Device::SetReachability(reachability);
