@@ -1,0 +1,95 @@
+// The in-game page's back key and pause, on the real game scene.
+#include <gtest/gtest.h>
+
+#include "e2e/CastFixture.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "frame/navigation/FlowNavigationHelper.h"
+#include "frame/views/ViewController.h"
+#include "frame/views/ViewControllerEffector.h"
+
+namespace {
+
+using BaseFrame::ePopupUi;
+using BaseFrame::FlowNavigationHelper;
+
+bool MenuOpen() { return FlowNavigationHelper::HasPopup(ePopupUi::Menu_Popup); }
+bool CommonPopupOpen() { return FlowNavigationHelper::HasPopup(ePopupUi::Popup_Ui); }
+
+// The menu popup is a lobby screen; the page only pushes it, so a bare one serves here.
+void RegisterMenuPopup() {
+  eng::Templates::Register("Menu_Popup", [](eng::Transform* parent) {
+    eng::GameObject* screen = eng::GameObject::CreateUI("Menu_Popup", parent);
+    screen->AddComponent<eng::CanvasGroup>();
+    screen->AddComponent<BaseFrame::ViewControllerEffector>();
+    screen->AddComponent<BaseFrame::ViewController>();
+    return screen;
+  });
+}
+
+class InGamePageTest : public ::testing::Test {
+ protected:
+  InGamePageTest() { RegisterMenuPopup(); }
+  void Pause(bool paused) {
+    eng::Engine::Get().PushEvent(eng::PlatformEvent::Of(paused ? eng::PlatformEvent::Type::Pause : eng::PlatformEvent::Type::Resume));
+    game.harness.StepFrames(1);
+  }
+  test::CastFixture game;
+};
+
+TEST_F(InGamePageTest, TheBackKeyInReadyOpensTheExitPopupAndNeverClosesThePage) {
+  ASSERT_TRUE(game.ready);
+  game.BackKey();
+  EXPECT_TRUE(CommonPopupOpen());
+  EXPECT_TRUE(FlowNavigationHelper::HasPage(BaseFrame::ePageUi::InGame_Ui));
+  EXPECT_FALSE(game.Page()->IsCloseableAsBackKey());
+}
+
+TEST_F(InGamePageTest, TheBackKeyDuringACastOpensTheMenuOnceAndNotAgainWhileItIsInFront) {
+  ASSERT_TRUE(game.ready);
+  game.Pull();
+  ASSERT_TRUE(game.InState(InGameState::Casting));
+  game.BackKey();
+  EXPECT_TRUE(MenuOpen());
+  const int history = FlowNavigationHelper::GetHistoryCount();
+  game.Page()->IsCloseableAsBackKey();  // asked again with the menu in front
+  EXPECT_EQ(FlowNavigationHelper::GetHistoryCount(), history);
+}
+
+TEST_F(InGamePageTest, PausingInACastPushesTheMenuButNotInReady) {
+  ASSERT_TRUE(game.ready);
+  Pause(true);
+  Pause(false);
+  EXPECT_FALSE(MenuOpen());
+  game.Pull();
+  ASSERT_TRUE(game.InState(InGameState::Casting));
+  Pause(true);
+  EXPECT_TRUE(MenuOpen());
+  const int history = FlowNavigationHelper::GetHistoryCount();
+  Pause(false);  // the return finds the menu already open
+  EXPECT_EQ(FlowNavigationHelper::GetHistoryCount(), history);
+}
+
+TEST_F(InGamePageTest, PausingAFightWhoseFishIsLostPushesNothing) {
+  ASSERT_TRUE(game.ready);
+  FightingViewModel& fm = game.Fight();
+  ASSERT_TRUE(game.CastToBite(30));
+  ASSERT_TRUE(game.Hook());
+  ASSERT_TRUE(game.StepUntil([&] { return fm.m_nPhase != 3; }, 60 * 30));
+  ASSERT_EQ(fm.m_nPhase, -1);
+  ASSERT_FALSE(game.Page()->m_pPauseButton->activeSelf());  // hidden with the loss
+  Pause(true);
+  EXPECT_FALSE(MenuOpen());
+}
+
+TEST_F(InGamePageTest, AReelButtonPressedWithoutAPullDoesNotReel) {
+  ASSERT_TRUE(game.ready);
+  FightingViewModel& fm = game.Fight();
+  game.TapObject(game.Page()->_fightingVc->_RealButton.get());
+  EXPECT_FALSE(fm.m_flagDragReel);
+  EXPECT_TRUE(game.InState(InGameState::Ready));
+  game.Pull();
+  EXPECT_TRUE(fm.m_flagDragReel);
+}
+
+}  // namespace
