@@ -302,9 +302,14 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   static RewardLine CoinReward(int nCoins, bool isNew, bool isRecord, bool isKind, bool coinCapsule, float fCoinBonus);
   // The ranking-point achievement (1..5) that an addition reaches, 0 for none.
   static int RankingAchievement(std::uint32_t dwBefore, std::uint32_t dwAdd);
-  // Writes this catch's length, ranking point and date into the fish's book entry, keeping the
-  // longer record with its ranking point and date.
-  void RecordCatch(int wFishID, float fLengthCm, std::uint32_t dwRankingPoint, const std::string& date);
+  // Writes this catch's length, ranking point, date and price into the fish's book entry, keeping
+  // the longer record with its own ranking point, date and price.
+  void RecordCatch(int wFishID, float fLengthCm, std::uint32_t dwRankingPoint, const std::string& date, int nMoney);
+  // The result card's choices (the sell, release and keep popups): rewards, records and the way
+  // back to Ready (FightingViewModelCatch.cpp).
+  void SellCatch();
+  void ReleaseCatch();
+  void KeepCatch();
 
   // ---- the guide popup's close (FightingViewModelGuide.cpp) ----
   // The common popup has closed: runs the guide's close action (next text, Ready, the fail card,
@@ -406,6 +411,7 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void ShowOneChancePanel(bool shown);
   void FillOneChanceLabels(const std::array<int, 4>& levels, int nTarget, std::uint32_t dwTotal);
   // Result.
+  void KeepCatchRecords();
   void FadeCatchFlashOut();
   bool IsFirstCatch(int wFishID) const;
   float StoredBestLength(int wFishID) const;

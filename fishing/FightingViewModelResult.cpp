@@ -158,7 +158,6 @@ void FightingViewModel::LandingResult() {
   m_flagMarkNew = IsFirstCatch(fishId);
   m_flagMarkRecord = m_flagMarkNew || StoredBestLength(fishId) < m_fFishLength;
   m_flagMarkKind = row.nRarity == 5 || m_PlayerInfo->m_isSpecialFish;
-  RecordCatch(fishId, m_fFishLength, m_dwRankingPoint, CatchDate());
   ShowCatchFigures(row);
   if (m_GameSystem->m_secretMode) {
     m_nFishMoney = row.wReward_Coin;
@@ -166,6 +165,7 @@ void FightingViewModel::LandingResult() {
   } else {
     WorkOutRewards(row);
   }
+  RecordCatch(fishId, m_fFishLength, m_dwRankingPoint, CatchDate(), m_nFishMoney);
   OnCallBackLandingResult(1, nullptr);
 }
 

@@ -87,11 +87,12 @@ int FightingViewModel::RankingAchievement(std::uint32_t dwBefore, std::uint32_t 
 }
 
 void FightingViewModel::RecordCatch(int wFishID, float fLengthCm, std::uint32_t dwRankingPoint,
-                                    const std::string& date) {
+                                    const std::string& date, int nMoney) {
   FishBookGroupBundle& book = Bundle().FishBookGroup;
   const auto i = static_cast<std::size_t>(wFishID - 1);
   if (wFishID < 1 || !book.m_fFishBestLength || !book.m_wFishRankingPoint || !book.m_szFishDate ||
-      i >= book.m_fFishBestLength->size() || i >= book.m_wFishRankingPoint->size() || i >= book.m_szFishDate->size()) {
+      !book.m_wFishMoney || i >= book.m_fFishBestLength->size() || i >= book.m_wFishRankingPoint->size() ||
+      i >= book.m_szFishDate->size() || i >= book.m_wFishMoney->size()) {
     eng::Log::Error(eng::LogCategory::Contents,
                     "Fish " + std::to_string(wFishID) + " has no fish-book entry; its catch is not recorded");
     return;
@@ -101,4 +102,5 @@ void FightingViewModel::RecordCatch(int wFishID, float fLengthCm, std::uint32_t 
   best = fLengthCm;
   (*book.m_wFishRankingPoint)[i] = static_cast<std::uint16_t>(std::min<std::uint32_t>(dwRankingPoint, 0xFFFF));
   (*book.m_szFishDate)[i] = date;
+  (*book.m_wFishMoney)[i] = static_cast<std::uint16_t>(std::clamp(nMoney, 0, 0xFFFF));
 }

@@ -2,11 +2,13 @@
 
 #include "FightingViewModelTest.h"
 #include "engine/services/Random.h"
+#include "frame/navigation/BF_PopupManager.h"
 
 namespace {
 
 class ResultTest : public FightingViewModelTest {
  protected:
+  ResultTest() { UsePopups(); }
   PlayerInfoGroupBundle& info() { return fight->Bundle().PlayerInfoGroup; }
   MapInfoGroupBundle& maps() { return fight->Bundle().MapInfoGroup; }
   // Releases a plain cast (the pin far from the bar) of the fish the retry names.
@@ -99,12 +101,11 @@ TEST_F(ResultTest, WhatAResultWroteSurvivesAKill) {
   fight->PlusRarityScore(3);
   fight->PlusMapScore();
   fight->LandingResult();
-  fight->RankingPointAchievement();
-  player->SaveFishCount(29, true);
-  player->SaveFishData(29);
+  const int coins = player->GetCoin() + fight->m_nFishMoney;
+  BaseFrame::BF_PopupManager::OpenFishSellPopup();
   const float length = fight->m_fFishLength;
   const std::uint32_t points = player->GetRankingPoint();
-  Restart();  // killed right after the result was kept
+  Restart();  // killed right after the fish was sold
   player->LoadMapData();
   player->LoadFishData();
   EXPECT_EQ(fight->Bundle().MapInfoGroup.m_wRarityScore[2], 7);
@@ -112,6 +113,34 @@ TEST_F(ResultTest, WhatAResultWroteSurvivesAKill) {
   EXPECT_FLOAT_EQ(player->LoadFishBestLength(29), length);
   EXPECT_EQ(player->LoadRankingPoint(), points);
   EXPECT_GT(points, 0u);
+  EXPECT_EQ(player->LoadCoin(), coins);
+  EXPECT_EQ(player->LoadFishCount(29), 1);
+}
+
+TEST_F(ResultTest, SellingEndsTheChainAndLeavesForReady) {
+  info().m_flagChallenge = true;
+  info().m_wChallengeCount = 3;
+  fight->m_bFlagCheck = true;
+  CastFor(29);
+  fight->LandingResult();
+  fight->SellCatch();
+  EXPECT_TRUE(fight->_flagGoReady);
+  EXPECT_FALSE(info().m_flagChallenge);
+  EXPECT_EQ(info().m_wChallengeCount, 1);
+  EXPECT_FALSE(fight->m_bFlagCheck);
+  EXPECT_EQ(fight->m_nFishExpReserve, fight->m_nFishExp);
+}
+
+TEST_F(ResultTest, ReleasingAChallengeFishCarriesTheChainOn) {
+  info().m_flagChallenge = true;
+  info().m_wChallengeCount = 2;
+  fight->m_nFishExp = 55;
+  info().m_wFishID = 29;
+  fight->ReleaseCatch();
+  EXPECT_TRUE(info().m_flagChallenge);
+  EXPECT_EQ(info().m_wChallengeCount, 3);
+  EXPECT_EQ(info().m_wChallengeTime, 300);
+  EXPECT_EQ(fight->m_nFishExpReserve, 66);
 }
 
 TEST_F(ResultTest, RankingPointsAddAtMostFourHundredPerMapId) {

@@ -97,13 +97,13 @@ TEST(Coins, MarksCapsuleAndBonus) {
 }
 
 TEST_F(FightingViewModelTest, TheBookKeepsTheLongerCatchWithItsRankingPointAndDate) {
-  fight->RecordCatch(1, 30.5f, 40, "2026/12/01");
-  fight->RecordCatch(1, 25.0f, 90, "2026/12/02");
+  fight->RecordCatch(1, 30.5f, 40, "2026/12/01", 100);
+  fight->RecordCatch(1, 25.0f, 90, "2026/12/02", 100);
   const FishBookGroupBundle& book = fight->Bundle().FishBookGroup;
   EXPECT_FLOAT_EQ((*book.m_fFishBestLength)[0], 30.5f);
   EXPECT_EQ((*book.m_wFishRankingPoint)[0], 40);
   EXPECT_EQ((*book.m_szFishDate)[0], "2026/12/01");
-  fight->RecordCatch(1, 31.0f, 41, "2026/12/03");
+  fight->RecordCatch(1, 31.0f, 41, "2026/12/03", 100);
   EXPECT_FLOAT_EQ((*book.m_fFishBestLength)[0], 31.0f);
   EXPECT_EQ((*book.m_wFishRankingPoint)[0], 41);
   EXPECT_EQ((*book.m_szFishDate)[0], "2026/12/03");
@@ -111,8 +111,8 @@ TEST_F(FightingViewModelTest, TheBookKeepsTheLongerCatchWithItsRankingPointAndDa
 
 TEST_F(FightingViewModelTest, ACatchOfAFishWithoutABookEntryIsRefusedWithALogLine) {
   eng::Log::ScopedCapture log;
-  fight->RecordCatch(0, 30, 1, "2026/12/01");
-  fight->RecordCatch(60000, 30, 1, "2026/12/01");
+  fight->RecordCatch(0, 30, 1, "2026/12/01", 100);
+  fight->RecordCatch(60000, 30, 1, "2026/12/01", 100);
   EXPECT_EQ(log.Count(eng::Log::Level::Error), 2u);
 }
 
