@@ -127,7 +127,12 @@ void FightingViewModel::OnLoadResource() {
     m_pRod = rod->GetComponent<RodObject>();
   }
   if (m_pRod) {
-    m_pRod->SetUp(shared_from_this());
+    // This model when it is shared (as the container holds it), else the container's.
+    if (auto self = weak_from_this().lock()) {
+      m_pRod->SetUp(std::move(self));
+    } else {
+      m_pRod->Init();
+    }
     m_pRod->m_pPlopEffect = m_pWaterPlopEffectObject;
   } else {
     Log::Error(LogCategory::Contents, "No rod model \"" + m_pRodObject + "\"");
