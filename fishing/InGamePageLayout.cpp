@@ -423,7 +423,14 @@ void BuildResultView(ResultViewController& view) {
 
 }  // namespace
 
-void InGamePageLayout::Register() { eng::Templates::Register(kTemplateName, &Build); }
+void InGamePageLayout::Register() {
+  eng::Templates::Register(kTemplateName, &Build);
+  // A strike point reached: a light on the tension gauge where the end arrow pointed.
+  eng::Templates::Register(FightingViewController::kStrikeBuffLightTemplate, [](Transform* parent) {
+    eng::Image* light = Picture("Sprite_StrikeBuffLight", parent, "bubble", {0, 0}, {56, 56}, Hex("#ffd84ad0"));
+    return light->gameObject();
+  });
+}
 
 GameObject* InGamePageLayout::Build(Transform* parent) {
   GameObject* page = Stretched(kTemplateName, parent);
