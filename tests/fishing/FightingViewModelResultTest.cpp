@@ -77,6 +77,23 @@ TEST_F(ResultTest, TheResultFiguresFollowTheTableAndTheMarks) {
   EXPECT_FLOAT_EQ((*fight->Bundle().FishBookGroup.m_fFishBestLength)[28], fight->m_fFishLength);
 }
 
+TEST_F(ResultTest, AChallengeFishDoublesItsCoinsPerStepAndCarriesTheChain) {
+  maps().m_wMapID = 2;
+  const tbl_fishInfo row = Tables().GetChallenge(2).front();
+  info().m_flagChallenge = false;
+  info().m_wChallengeCount = 1;
+  CastFor(row.fishID);
+  fight->LandingResult();
+  EXPECT_TRUE(info().m_flagChallenge);  // the chain starts with this catch
+  const int firstCoins = fight->m_nFishMoney;
+  info().m_wChallengeCount = 2;
+  CastFor(row.fishID);
+  fight->LandingResult();
+  // Coins x 2^2 now; unsold, the fish still counts as new (and so as a record).
+  EXPECT_EQ(fight->m_nFishMoney, FightingViewModel::CoinReward(row.wReward_Coin * 4, true, true, false, false, 0).total);
+  EXPECT_GT(fight->m_nFishMoney, firstCoins);
+}
+
 TEST_F(ResultTest, SecretModePaysTheTableCoinsWithoutBonus) {
   fight->Bundle().GameSystemGroup.m_secretMode = true;
   CastFor(29);
