@@ -1,13 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "data/tables/BF_Table.h"
+#include "FightingViewModelTest.h"
 #include "fishing/BaseViewModel.h"
-#include "model/PlayerViewModel.h"
-#include "support/Harness.h"
 
 // A fight model that only records what the fish and the rod tell it.
 class RecordingFightModel : public BaseViewModel {
@@ -20,16 +19,12 @@ class RecordingFightModel : public BaseViewModel {
   int distanceFails = 0;
 };
 
-// A headless engine at the fixed step with the shipped tables, the spot's templates, a player model
-// over a new bundle and a recording fight model, for the fish, rod and line.
-class CastObjectTest : public ::testing::Test {
+// The fight model's fixture with the spot's templates and the player's bundle as the live one, and a
+// recording fight model for the fish and the rod to report to.
+class CastObjectTest : public FightingViewModelTest {
  protected:
   CastObjectTest();
   ~CastObjectTest() override;
 
-  static const BF_Table& Tables();
-
-  test::Harness h;
-  std::shared_ptr<PlayerViewModel> player;
   std::shared_ptr<RecordingFightModel> model = std::make_shared<RecordingFightModel>();
 };

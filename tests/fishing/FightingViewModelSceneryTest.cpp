@@ -1,4 +1,4 @@
-#include "FightingViewModelTest.h"
+#include "CastObjectTest.h"
 
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -11,17 +11,11 @@
 
 namespace {
 
-class FightingViewModelSceneryTest : public FightingViewModelTest {
+class FightingViewModelSceneryTest : public CastObjectTest {
  protected:
   FightingViewModelSceneryTest() {
-    FishingSpotTemplates::Register(Tables());
-    DataManager::Instance()._playerBundle = player->PlayerBundle;
     page = eng::GameObject::Create("InGame_Ui")->AddComponent<InGameViewController>();
     fight->_ingameVc = page;
-  }
-  ~FightingViewModelSceneryTest() override {
-    eng::Templates::Clear();
-    DataManager::Instance()._playerBundle.reset();
   }
   GameSystemGroupBundle& System() { return player->PlayerBundle->GameSystemGroup; }
   // Frames of the driver's calls.
