@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 
 // The fight model touches the views' objects only through these: a view not built yet (headless
 // model tests, a page still loading) leaves its handles empty, and that is not an error.
@@ -14,6 +17,9 @@ struct FightViewObjects {
   }
   static void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (auto* o = object.get()) o->SetActive(shown);
+  }
+  static void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
+    if (eng::Text* t = label.get()) t->text = text;
   }
   static bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
   // Turns an object to an angle about the view axis.

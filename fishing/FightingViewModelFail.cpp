@@ -104,11 +104,10 @@ void FightingViewModel::OnFailPopup() {
     FightViewObjects::Show(fighting->m_pFailStar[i], static_cast<int>(i) < row.nRarity);
   }
   BF_Localization& texts = BF_Localization::Instance();
-  if (fighting->m_pFailFishName) {
-    fighting->m_pFailFishName->text = texts.GetTextTbl_fishInfo(StringFormat::Format("tbl_fishInfo_{0}", row.fishID));
-  }
-  if (fighting->m_pFailFishLength) fighting->m_pFailFishLength->text = "??.??";
-  if (fighting->m_pFailFishLengthUSAUnit) fighting->m_pFailFishLengthUSAUnit->text = m_GameSystem->m_flagUSAUnit ? "ft" : "cm";
+  FightViewObjects::SetText(fighting->m_pFailFishName,
+                            texts.GetTextTbl_fishInfo(StringFormat::Format("tbl_fishInfo_{0}", row.fishID)));
+  FightViewObjects::SetText(fighting->m_pFailFishLength, "??.??");
+  FightViewObjects::SetText(fighting->m_pFailFishLengthUSAUnit, m_GameSystem->m_flagUSAUnit ? "ft" : "cm");
   ShowFishOnFailCard(*fighting, row);
   FightViewObjects::Show(fighting->m_pFailFish, true);
   FightViewObjects::Show(fighting->m_pEventMark, true);

@@ -33,10 +33,6 @@ struct Piece {
   int id;
 };
 
-void SetLabel(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (eng::Text* t = label.get()) t->text = text;
-}
-
 // "{0:n0}": whole number with thousands separators.
 std::string Thousands(std::uint32_t value) {
   std::string digits = std::to_string(value);
@@ -122,18 +118,18 @@ void FightingViewModel::OpenOneChancePopup() {
 void FightingViewModel::FillOneChanceLabels(const std::array<int, 4>& levels, int nTarget, std::uint32_t dwTotal) {
   OneChanceLabels& labels = m_OneChanceLabels;
   const int shown = Bundle().GameInfo.OneChanceOpenCount;  // already counted
-  SetLabel(labels.tries, BF_Localization::Instance().GetTextCommon("Common_Title_Tries_Left_M") +
+  FightViewObjects::SetText(labels.tries, BF_Localization::Instance().GetTextCommon("Common_Title_Tries_Left_M") +
                              StringFormat::Format("{0}/{1}", kOfferShows - (shown - 1), kOfferShows));
   const std::string subtitle = OneChanceSubtitle(Player().GetLevel());
-  if (!subtitle.empty()) SetLabel(labels.subtitle, subtitle);
+  if (!subtitle.empty()) FightViewObjects::SetText(labels.subtitle, subtitle);
   const std::array<std::uint16_t, 4> gaps{UpgradeRodNum, UpgradeReelNum, UpgradeLureNum, UpgradeLineNum};
   for (std::size_t i = 0; i < gaps.size(); ++i) {
-    SetLabel(labels.now[i], std::to_string(levels[i]));
-    SetLabel(labels.target[i], std::to_string(nTarget));
-    SetLabel(labels.gap[i], StringFormat::Format("\u25B2{0}", gaps[i]));
+    FightViewObjects::SetText(labels.now[i], std::to_string(levels[i]));
+    FightViewObjects::SetText(labels.target[i], std::to_string(nTarget));
+    FightViewObjects::SetText(labels.gap[i], StringFormat::Format("\u25B2{0}", gaps[i]));
   }
-  SetLabel(labels.total, Thousands(dwTotal));
-  SetLabel(labels.sale, Thousands(ChanceBuyPrice));
+  FightViewObjects::SetText(labels.total, Thousands(dwTotal));
+  FightViewObjects::SetText(labels.sale, Thousands(ChanceBuyPrice));
 }
 
 int FightingViewModel::EquipmentLevel(int nKind, int nId) {

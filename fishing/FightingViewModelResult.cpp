@@ -48,10 +48,6 @@ constexpr std::array<int, 10> kBossFish{10, 21, 32, 43, 54, 65, 76, 87, 98, 109}
 const eng::Color kSpecialMark{252 / 255.0f, 193 / 255.0f, 1};
 const eng::Color kBossMark{1, 199 / 255.0f, 100 / 255.0f};
 
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (eng::Text* t = label.get()) t->text = text;
-}
-
 void LogAppEvent(const std::string& name) {
   if (auto& log = FightHooks::Installed().logAppEvent) log(name);
 }
@@ -182,9 +178,9 @@ void FightingViewModel::ShowCatchFigures(const tbl_fishInfo& row) {
   ResultViewController* result = m_pResultVc.get();
   if (!result) return;
   BF_Localization& texts = BF_Localization::Instance();
-  SetText(result->m_pUILabelFishName, texts.GetTextTbl_fishInfo(StringFormat::Format("tbl_fishInfo_{0}", row.fishID)));
-  SetText(result->m_pUILabelLength, LengthText(m_fFishLength));
-  SetText(result->m_pUILabelRankingPoint, std::to_string(m_dwRankingPoint));
+  FightViewObjects::SetText(result->m_pUILabelFishName, texts.GetTextTbl_fishInfo(StringFormat::Format("tbl_fishInfo_{0}", row.fishID)));
+  FightViewObjects::SetText(result->m_pUILabelLength, LengthText(m_fFishLength));
+  FightViewObjects::SetText(result->m_pUILabelRankingPoint, std::to_string(m_dwRankingPoint));
   for (std::size_t i = 0; i < result->m_pStar.size(); ++i) {
     FightViewObjects::Show(result->m_pStar[i], static_cast<int>(i) < row.nRarity);
   }
@@ -203,7 +199,7 @@ std::string FightingViewModel::LengthText(float fLengthCm) const {
 void FightingViewModel::ShowSecretResult() {
   ResultViewController* result = m_pResultVc.get();
   if (!result) return;
-  SetText(result->m_pUILabelCoinValue, std::to_string(m_nFishMoney));
+  FightViewObjects::SetText(result->m_pUILabelCoinValue, std::to_string(m_nFishMoney));
   FightViewObjects::Show(result->m_pChallenge, false);
   for (int i = 0; i < 3; ++i) FightViewObjects::Show(result->m_pMark[static_cast<std::size_t>(i)], false);
   FightViewObjects::Show(result->m_pMark[3], true);
@@ -253,8 +249,8 @@ void FightingViewModel::TintKindMark(ResultViewController& result) {
 void FightingViewModel::RewardText(bool flag) {
   ResultViewController* result = m_pResultVc.get();
   if (!result) return;
-  SetText(result->m_pUILabelExpValue, flag ? m_pInfoExpString : std::to_string(m_nFishExp));
-  SetText(result->m_pUILabelCoinValue, flag ? m_pInfoCoinString : std::to_string(m_nFishMoney));
+  FightViewObjects::SetText(result->m_pUILabelExpValue, flag ? m_pInfoExpString : std::to_string(m_nFishExp));
+  FightViewObjects::SetText(result->m_pUILabelCoinValue, flag ? m_pInfoCoinString : std::to_string(m_nFishMoney));
 }
 
 void FightingViewModel::RankingPointAchievement() {
