@@ -397,10 +397,11 @@ int FishObject::RawDamage() const {
   const float c = smelting.m_wUAtk + static_cast<float>(playerVM->GetAttack()) + playerVM->GetRodDamage() + lastTerm;
   const float k = StrikeFactor(m_pUI ? m_pUI->m_nStrikingCount : 0);
   const auto fishLevel = static_cast<float>(m_pFishInfo.level);
-  const float base = c * 110 / static_cast<float>(m_pFishInfo.wDP + 100) + TreasureBuff(0) * 100 +
-                     static_cast<float>(playerVM->GetPowerUpCounter()) * 2;
+  // A row's defence or level far below zero must not turn a divisor to 0 or below.
+  const float defence = std::max(1.0f, static_cast<float>(m_pFishInfo.wDP + 100));
+  const float base = c * 110 / defence + TreasureBuff(0) * 100 + static_cast<float>(playerVM->GetPowerUpCounter()) * 2;
   const float share = k + (static_cast<float>(playerVM->GetSDamageUpCounter()) * 0.2f + TreasureBuff(2) * 15) / 100;
-  const float level = (static_cast<float>(PlayerLevel()) + 100) / (fishLevel + 100);
+  const float level = (static_cast<float>(PlayerLevel()) + 100) / std::max(1.0f, fishLevel + 100);
   return static_cast<int>(m_fMultiTimeDmg + base * level * share + static_cast<float>(Draw(0, 9)));
 }
 
@@ -460,7 +461,8 @@ void FishObject::DealDamage(int damage) {
   }
   Report(kCallHit);
   m_nEventFishHp += damage;
-  const auto step = static_cast<int>(static_cast<float>(m_nMaxHp) / (static_cast<float>(m_pFishInfo.level) * 0.5f + 25));
+  const float perStep = std::max(1.0f, static_cast<float>(m_pFishInfo.level) * 0.5f + 25);
+  const auto step = static_cast<int>(static_cast<float>(m_nMaxHp) / perStep);
   if (m_nEventFishHp >= step) {
     m_nEventFishHp = 0;
     Report(kCallEventStep);
