@@ -6,7 +6,7 @@ namespace {
 
 using eng::Vector3;
 
-// Below this deviation from the chord (world units) a piece of curve is drawn straight.
+// Below this deviation from the chord (world units) a stretch of curve is drawn straight.
 constexpr float kFlatness = 0.0005f;
 constexpr int kMaxDepth = 5;
 
