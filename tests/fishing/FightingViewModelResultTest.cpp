@@ -160,6 +160,31 @@ TEST_F(ResultTest, ReleasingAChallengeFishCarriesTheChainOn) {
   EXPECT_EQ(fight->m_nFishExpReserve, 66);
 }
 
+TEST_F(ResultTest, ACompleteMapBookEarnsItsRewardOnce) {
+  maps().m_wMapID = 1;
+  auto& lengths = *fight->Bundle().FishBookGroup.m_fFishBestLength;
+  const auto fish = Tables().GetList(1);
+  ASSERT_FALSE(fish.empty());
+  for (std::size_t i = 0; i + 1 < fish.size(); ++i) lengths[fish[i].fishID - 1] = 10;
+  fight->FishBookReward();
+  EXPECT_FALSE(fight->m_flagBookReward);  // one fish still missing
+  lengths[fish.back().fishID - 1] = 10;
+  fight->FishBookReward();
+  ASSERT_TRUE(fight->m_flagBookReward);
+  player->SetNeedle(0);
+  const int coins = player->GetCoin();
+  fight->GiveFishBookReward();
+  EXPECT_FALSE(fight->m_flagBookReward);
+  EXPECT_EQ(player->GetCoin(), coins + Tables().GetTblMap(1).reward);
+  EXPECT_EQ(player->GetNeedle(), player->GetMaxNeedle());
+  EXPECT_EQ(fight->m_wTutorialPhase, 13);
+  fight->FishBookReward();
+  EXPECT_FALSE(fight->m_flagBookReward);  // collected
+  Restart();
+  player->LoadBookReward();
+  EXPECT_TRUE((*fight->Bundle().FishBookGroup.m_flagBookReward)[0]);
+}
+
 TEST_F(ResultTest, RankingPointsAddAtMostFourHundredPerMapId) {
   maps().m_wMapID = 3;
   fight->m_dwRankingPoint = 5000;
