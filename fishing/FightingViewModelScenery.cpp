@@ -62,6 +62,7 @@ constexpr float kAdTurtleUp = 0;
 constexpr float kAdTurtleSinkSpeed = 0.25f;
 constexpr float kAdTurtleRiseSpeed = 0.7f;
 constexpr int kPhaseReady = 0;
+constexpr int kAfterScenery = 3001;
 const Color kQuestDone = Color::Rgb(0xffd84a);
 
 std::string SkyTemplate(int sky) { return "Sky/sky_0" + std::to_string(sky + 1); }
@@ -108,6 +109,26 @@ T* LobbyPart(InGameViewController* page, const char* name) {
   BaseFrame::ViewController* lobby = page ? page->_readyVc.get() : nullptr;
   eng::Transform* found = lobby ? lobby->transform()->Find(name) : nullptr;
   return found ? found->gameObject()->GetComponent<T>() : nullptr;
+}
+
+// A visitor still out from the last visit of the scene comes back where it first appears.
+void RemakeVisitors(InGameViewController& page, const GameSystemGroupBundle& system, Color mapColor) {
+  if (system.m_wflagAdBoat && !page.m_pAdBoat) {
+    page.m_pAdBoat = eng::Instantiate("Prefabs/Ad_boat01");
+    if (GameObject* boat = page.m_pAdBoat.get()) {
+      boat->SetName("ADBoat");
+      boat->transform()->SetPosition(kAdBoatStart);
+      for (auto* renderer : boat->GetComponentsInChildren<eng::Renderer>(true)) renderer->sortingOrder = kAfterScenery;
+      Tint(boat, mapColor);
+    }
+  }
+  if (system.m_wflagAdTurtle && !page.m_pAdTurtle) {
+    page.m_pAdTurtle = eng::Instantiate("Prefabs/F174N01A_NPC_root");
+    if (GameObject* turtle = page.m_pAdTurtle.get()) {
+      turtle->SetName("ADTurtle");
+      turtle->transform()->SetPosition(kAdTurtleStart);
+    }
+  }
 }
 
 constexpr std::array<const char*, 4> kBuffTypeIcons = {"Buff_hook", "Buff_power", "Buff_speed", "Buff_line"};
@@ -183,6 +204,7 @@ void FightingViewModel::SetSky() {
       for (auto* renderer : aurora->GetComponentsInChildren<eng::Renderer>(true)) renderer->SetEnabled(m_wMapID == kAuroraMap);
     }
   }
+  if (page) RemakeVisitors(*page, *m_GameSystem, kMapColors[static_cast<std::size_t>(m_nSkyNum)]);
 }
 
 void FightingViewModel::UpdateChangeSky() {

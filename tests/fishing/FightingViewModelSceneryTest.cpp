@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/world/Renderer.h"
 #include "fishing/FishingSpotTemplates.h"
 #include "fishing/InGameViewController.h"
 #include "fishing/RodObject.h"
@@ -111,6 +112,18 @@ TEST_F(FightingViewModelSceneryTest, TheAdBoatComesOnlyInTheLobbyOutsideSecretMo
   EXPECT_NEAR(page->m_pAdBoat->transform()->position().x, 3 - 0.7f, 0.02f);
   Frames(200, &FightingViewModel::AdBoat);
   EXPECT_NEAR(page->m_pAdBoat->transform()->position().x, 1, 0.02f);
+}
+
+TEST_F(FightingViewModelSceneryTest, AVisitorStillOutComesBackWhenTheSceneIsDressed) {
+  System().m_wflagAdBoat = true;
+  System().m_wflagAdTurtle = true;
+  fight->OnLoadResource();
+  fight->SetSky();
+  ASSERT_TRUE(page->m_pAdBoat);
+  ASSERT_TRUE(page->m_pAdTurtle);
+  EXPECT_EQ(page->m_pAdBoat->name(), "ADBoat");
+  EXPECT_EQ(page->m_pAdBoat->GetComponentInChildren<eng::Renderer>()->sortingOrder, 3001);
+  EXPECT_EQ(page->m_pAdTurtle->transform()->position(), (eng::Vector3{-1.5f, -1, 11}));
 }
 
 TEST_F(FightingViewModelSceneryTest, ASecondLureEffectRewardMakesNoSecondEffect) {
