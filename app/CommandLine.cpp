@@ -22,7 +22,7 @@ const char* CommandLine::Usage() {
          "  --seed N            seed the random numbers\n"
          "  --offline           behave as if there were no network\n"
          "  --scene ZR_02_InGame  debug: start in the game scene (a new or this device's player)\n"
-         "  --reel S+L,...      debug: hold the reel button pulled from frame S for L frames\n"
+         "  --reel S+L,F!,...   debug: hold the reel button pulled from frame S for L frames; back key at frame F\n"
          "  --help              show this text\n";
 }
 

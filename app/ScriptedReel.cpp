@@ -33,27 +33,38 @@ std::optional<ScriptedReel> ScriptedReel::Parse(const std::string& pattern, std:
   std::string item;
   int lastEnd = -1;
   while (std::getline(items, item, ',')) {
+    int backAt = 0;
+    if (!item.empty() && item.back() == '!' && ParseInt(item.substr(0, item.size() - 1), backAt) && backAt > lastEnd) {
+      reel.backKeys_.push_back(backAt);
+      lastEnd = backAt;
+      continue;
+    }
     const std::size_t plus = item.find('+');
     Hold hold{};
     if (plus == std::string::npos || !ParseInt(item.substr(0, plus), hold.start) ||
         !ParseInt(item.substr(plus + 1), hold.length) || hold.length == 0 || hold.start <= lastEnd) {
-      error = "--reel takes holds 'start+length' in rising order, e.g. 30+40,480+300; not '" + item + "'";
+      error = "--reel takes holds 'start+length' and back keys 'frame!' in rising order, e.g. 30+40,480+300,900!; not '" +
+              item + "'";
       return std::nullopt;
     }
     lastEnd = hold.start + hold.length;
     reel.holds_.push_back(hold);
   }
-  if (reel.holds_.empty()) {
-    error = "--reel needs at least one hold";
+  if (reel.holds_.empty() && reel.backKeys_.empty()) {
+    error = "--reel needs at least one hold or back key";
     return std::nullopt;
   }
   return reel;
 }
 
 void ScriptedReel::Install() const {
-  eng::Engine::Get().AddFrameHook(eng::FramePhase::AfterUpdate, [holds = holds_] {
+  eng::Engine::Get().AddFrameHook(eng::FramePhase::AfterUpdate, [holds = holds_, backKeys = backKeys_] {
     // Events posted now are applied at the start of the next frame.
     const int next = eng::Time::frameCount() + 1;
+    for (int backAt : backKeys) {
+      if (next == backAt) eng::Engine::Get().PushEvent(eng::PlatformEvent::KeyEvent(eng::PlatformEvent::Type::KeyDown, eng::Key::Escape));
+      if (next == backAt + 1) eng::Engine::Get().PushEvent(eng::PlatformEvent::KeyEvent(eng::PlatformEvent::Type::KeyUp, eng::Key::Escape));
+    }
     for (const Hold& hold : holds) {
       using Type = eng::PlatformEvent::Type;
       if (next == hold.start) eng::Engine::Get().PushEvent(eng::PlatformEvent::Pointer(Type::PointerDown, At(kButtonHeight)));

@@ -285,9 +285,8 @@ void BuildFailCard(FightingViewController& view, Transform* root) {
   Transform* panel = Picture("Panel", card->transform(), "panel", {0, 40}, {620, 660})->gameObject()->transform();
   Label("Title", panel, Term("Ingame_FishLost"), {0, 260}, {560, 70}, 44, kWarning);
   view.m_pFailFishName = Label("Name", panel, "", {0, 190}, {560, 56}, 36, kPanelText);
-  GameObject* at = Node("FishPos", panel, {0, 70}, {360, 170});
-  view.m_pFailFishPos = at;
-  Picture("Fish", at->transform(), "fish", {0, 0}, {320, 160});
+  // The lost fish's own model is put here, placed and scaled by its book-popup row.
+  view.m_pFailFishPos = Node("FishPos", panel, {0, 70}, {360, 170});
   view.m_pFailFishLength = Label("Length", panel, "", {0, -40}, {560, 56}, 40, kPanelText);
   view.m_pFailFishLengthUSAUnit = Label("LengthFeet", panel, "", {0, -40}, {560, 56}, 40, kPanelText);
   view.m_pFailFishLengthUSAUnit->gameObject()->SetActive(false);
@@ -303,11 +302,16 @@ void BuildFailCard(FightingViewController& view, Transform* root) {
   card->SetActive(false);
 }
 
-// The reel button sits on the page, not in the fight view, so that it can be pulled in Ready too.
-void BuildReelButton(FightingViewController& view, Transform* pageRoot) {
+// The reel button sits on the page under the views, not in the fight view, so that it can be
+// pulled in Ready too and the cards cover it.
+GameObject* ReelButtonBase(Transform* pageRoot) {
   GameObject* base = Node("ReelButtonBase", pageRoot, {0, kReelBaseY}, {10, 10});
   auto* anchor = Rect(base);
   anchor->anchorMin = anchor->anchorMax = {0.5f, 0};
+  return base;
+}
+
+void BuildReelButton(FightingViewController& view, GameObject* base) {
   eng::Image* button = Picture("RealButton", base->transform(), "reel_button", {0, InGameViewController::kReelButtonRestY},
                                {120, 200});
   button->raycastTarget = true;
@@ -323,7 +327,7 @@ void BuildReelButton(FightingViewController& view, Transform* pageRoot) {
   trigger->AddListener(eng::EventTriggerType::PointerUp, [fight](const eng::PointerEventData&) { fight->OnRealButtonUp(); });
 }
 
-void BuildFightView(FightingViewController& view, Transform* pageRoot) {
+void BuildFightView(FightingViewController& view, GameObject* reelButtonBase) {
   Transform* root = view.gameObject()->transform();
   BuildTensionGauge(view, root);
   BuildStrikeDial(view, root);
@@ -332,7 +336,7 @@ void BuildFightView(FightingViewController& view, Transform* pageRoot) {
   BuildBuffIcons(view, root);
   BuildReel(view, root);
   BuildFailCard(view, root);
-  BuildReelButton(view, pageRoot);
+  BuildReelButton(view, reelButtonBase);
 }
 
 // ---- result card ----
@@ -439,6 +443,7 @@ GameObject* InGamePageLayout::Build(Transform* parent) {
   auto* controller = page->AddComponent<InGameViewController>();
   Transform* root = page->transform();
 
+  GameObject* reelButtonBase = ReelButtonBase(root);
   // The lobby's ready view comes with the lobby screens; until then Ready shows the reel hint.
   auto* ready = MakeView<ReadyHintViewController>("ReadyView", root);
   Label("Hint", ready->gameObject()->transform(), Term("Ingame_PullReel"), {0, -560}, {640, 44}, 28, Hex("#e9f7ff"));
@@ -446,7 +451,7 @@ GameObject* InGamePageLayout::Build(Transform* parent) {
   auto* casting = MakeView<CastingViewController>("CastingView", root);
   BuildCastingView(*casting);
   auto* fight = MakeView<FightingViewController>("FightingView", root);
-  BuildFightView(*fight, root);
+  BuildFightView(*fight, reelButtonBase);
   auto* landing = MakeView<LandingViewController>("LandingView", root);
   auto* result = MakeView<ResultViewController>("ResultView", root);
   BuildResultView(*result);
