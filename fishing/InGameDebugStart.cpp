@@ -3,7 +3,6 @@
 #include "data/DataManager.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
-#include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -11,7 +10,6 @@
 #include "engine/device/Device.h"
 #include "engine/routine/Waits.h"
 #include "fishing/FightingViewModel.h"
-#include "fishing/FishingSpotTemplates.h"
 #include "fishing/InGameScene.h"
 #include "frame/app/BF_App.h"
 #include "frame/app/BootstrapScene.h"
@@ -39,7 +37,6 @@ void InGameDebugStart::PrepareGame() {
   eng::Generator<int> steps = app.LoadDataAsync();
   while (steps.MoveNext()) {
   }
-  FishingSpotTemplates::Register(BF_Table::Instance());
   DataManager& data = DataManager::Instance();
   const std::string deviceId = eng::Device::Info().UniqueId();
   const bool newPlayer = DataManager::IsEmptySaveData(deviceId);

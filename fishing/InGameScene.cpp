@@ -6,6 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Camera.h"
+#include "data/tables/BF_Table.h"
+#include "fishing/FishingSpotTemplates.h"
 #include "fishing/InGameCameraClips.h"
 #include "fishing/InGamePageLayout.h"
 #include "fishing/InGameSceneController.h"
@@ -26,6 +28,9 @@ void InGameScene::Register() {
 }
 
 void InGameScene::Build() {
+  // The fishing spot's models are drawn from the tables, loaded by the start-up steps before any
+  // road reaches this scene.
+  FishingSpotTemplates::Register(BF_Table::Instance());
   // The camera's rig carries the camera clips the fight plays; the camera itself stays free to look.
   eng::GameObject* rig = eng::GameObject::Create(kCameraRig);
   rig->transform()->SetLocalPosition(kMainCameraAt);
