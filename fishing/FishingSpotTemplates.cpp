@@ -98,7 +98,9 @@ GameObject* BuildFish(Transform* parent, const tbl_fishInfo& fish) {
   const Color color = FishingSpotTemplates::FishColor(fish);
   const Vector2 size = whale ? Vector2{2.4f, 1.0f} : Vector2{1.2f, 0.55f};
   GameObject* root = GameObject::Create(fish.szResourcePath, parent);
-  root->AddComponent<eng::Animation>()->playAutomatically = false;
+  // The fish swims from the moment it is made.
+  root->AddComponent<eng::Animation>()->clip =
+      FishingClips::Load(whale ? "FishAni/f_whale_swim" : "FishAni_new/f_general_swim_1");
   Transform* body = Child(root->transform(), "Body")->transform();
   // Two crossed silhouettes: the fish reads as a fish whichever way it is turned.
   Quad(body, "Side", "fish_silhouette", size, color, Vector3::zero(), 10);
