@@ -172,7 +172,7 @@ void BuildTensionGauge(FightingViewController& view, Transform* root) {
 }
 
 void BuildStrikeDial(FightingViewController& view, Transform* root) {
-  GameObject* dial = Node("StrikeDial", root, {0, 180}, {300, 300});
+  GameObject* dial = Node("StrikeDial", root, {0, 140}, {300, 300});
   view.m_pStrikingPoint = dial;
   Picture("Face", dial->transform(), "dial", {0, 0}, {300, 300});
   // The strike points of a plain fight (the event manager's starting points).
