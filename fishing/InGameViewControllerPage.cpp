@@ -1,7 +1,9 @@
 // The in-game page's set-up and tear-down, its back key and what it does on pause and resume.
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
+#include "frame/pool/BF_PoolManager.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "fishing/CastingViewController.h"
@@ -41,10 +43,13 @@ void OnClick(const eng::Ref<eng::GameObject>& object, std::function<void()> acti
     if (auto* button = o->GetComponent<eng::Button>()) button->onClick.AddListener(std::move(action));
 }
 
-// The menu popup is one of the lobby screens; until its template exists the request is logged.
+// The menu popup is one of the lobby screens; until the screen pool holds it the request is logged.
 void PushMenuPopup() {
+  using BaseFrame::BF_PoolManager;
   const std::string name(BaseFrame::ToString(BaseFrame::ePopupUi::Menu_Popup));
-  if (!eng::Templates::Has(name)) {
+  const eng::SpawnPool* screens =
+      eng::PoolManager::Get(std::string(BF_PoolManager::CategoryName(BF_PoolManager::Category::Ui)));
+  if (!screens || !screens->HasTemplate(name)) {
     eng::Log::Warning(eng::LogCategory::Navigation, "No template " + name + "; the menu stays closed");
     return;
   }

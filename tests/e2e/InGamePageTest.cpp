@@ -27,9 +27,14 @@ void RegisterMenuPopup() {
   });
 }
 
+// Before the game comes up: the screen pool takes its templates at start-up.
+struct MenuPopupTemplate {
+  MenuPopupTemplate() { RegisterMenuPopup(); }
+};
+
 class InGamePageTest : public ::testing::Test {
  protected:
-  InGamePageTest() { RegisterMenuPopup(); }
+  MenuPopupTemplate menu;
   void Pause(bool paused) {
     eng::Engine::Get().PushEvent(eng::PlatformEvent::Of(paused ? eng::PlatformEvent::Type::Pause : eng::PlatformEvent::Type::Resume));
     game.harness.StepFrames(1);
