@@ -68,20 +68,15 @@ void ResultViewController::Button_Release() { BF_PopupManager::OpenFishReleasePo
 void ResultViewController::Button_Sell() { BF_PopupManager::OpenFishSellPopup(); }
 void ResultViewController::Button_Add() { BF_PopupManager::OpenFishAddPopup(); }
 
-void ResultViewController::RewardLeft() {
-  SizeTo(m_pUIRewardBG, kRewardItemisedSize);
-  SizeTo(m_pUIRewardBG2, kRewardItemisedSize);
-  FightViewObjects::Show(m_pUISprite_Info1, false);
-  FightViewObjects::Show(m_pUISprite_Info2, true);
-  if (_fightVm) _fightVm->RewardText(true);
-}
+void ResultViewController::RewardLeft() { ShowRewardLines(true); }
+void ResultViewController::RewardRight() { ShowRewardLines(false); }
 
-void ResultViewController::RewardRight() {
-  SizeTo(m_pUIRewardBG, kRewardTotalSize);
-  SizeTo(m_pUIRewardBG2, kRewardTotalSize);
-  FightViewObjects::Show(m_pUISprite_Info1, true);
-  FightViewObjects::Show(m_pUISprite_Info2, false);
-  if (_fightVm) _fightVm->RewardText(false);
+void ResultViewController::ShowRewardLines(bool itemised) {
+  SizeTo(m_pUIRewardBG, itemised ? kRewardItemisedSize : kRewardTotalSize);
+  SizeTo(m_pUIRewardBG2, itemised ? kRewardItemisedSize : kRewardTotalSize);
+  FightViewObjects::Show(m_pUISprite_Info1, !itemised);
+  FightViewObjects::Show(m_pUISprite_Info2, itemised);
+  if (_fightVm) _fightVm->RewardText(itemised);
 }
 
 void ResultViewController::RandomAdsBtnAction() {

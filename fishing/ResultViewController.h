@@ -81,5 +81,7 @@ class ResultViewController : public BaseFrame::ViewController {
   void Start() override;
 
  private:
+  // The itemised figures (the wide backgrounds) or the totals.
+  void ShowRewardLines(bool itemised);
   void ToReady();
 };

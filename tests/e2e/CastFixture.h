@@ -122,6 +122,14 @@ class CastFixture {
     return StepUntil([this] { return Fight().m_nPhase != 2; }, 120) && Fight().m_nPhase == 3;
   }
 
+  // From Ready to a fish on the line: the cast, the bite answered, the fight begun.
+  bool StartFight() { return CastToBite(30) && Hook(); }
+  // Holds the reel until the fight ends (by tension, when nothing else ends it first).
+  bool HoldUntilTheFightEnds() {
+    Reel(true, 1);
+    return StepUntil([this] { return Fight().m_nPhase != 3; }, 60 * 30);
+  }
+
   // One cast from Ready to the bite: pull, hold the pin for `pinFrames`, let go, wait for the bite.
   bool CastToBite(int pinFrames) {
     Pull();

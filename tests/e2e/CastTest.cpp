@@ -1,6 +1,7 @@
 // Whole casts through the real game scene: its driver, its views and the finger on the reel button.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "data/bundle/PlayerBundleV1.h"
@@ -53,6 +54,7 @@ CastFigures LandOneFish(test::CastFixture& game) {
   figures.rankingPoints = fm.m_dwRankingPoint;
   figures.lengthLabel = game.Page()->_resultVc->m_pUILabelLength->text;
   figures.pattern = game.pattern;
+  if (std::getenv("C3_PATTERN")) printf("PATTERN %s\n", game.pattern.c_str());
   return figures;
 }
 
@@ -79,9 +81,8 @@ TEST(CastTest, HoldingTheReelTooLongLosesTheFishByTensionAndShowsTheFailCard) {
   test::CastFixture game;
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  ASSERT_TRUE(game.CastToBite(30));
-  ASSERT_TRUE(game.Hook());
-  ASSERT_TRUE(game.StepUntil([&] { return fm.m_nPhase != 3; }, 60 * 30));  // the reel held all along
+  ASSERT_TRUE(game.StartFight());
+  ASSERT_TRUE(game.HoldUntilTheFightEnds());  // the reel held all along
   EXPECT_EQ(fm.m_nPhase, -1);
   EXPECT_TRUE(fm.m_flagTensionFail);
   EXPECT_FLOAT_EQ(fm.m_fTensionGauge, 0.8f);
@@ -96,8 +97,7 @@ TEST(CastTest, AFishThatRunsTheLineOutIsLost) {
   test::CastFixture game;
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  ASSERT_TRUE(game.CastToBite(30));
-  ASSERT_TRUE(game.Hook());
+  ASSERT_TRUE(game.StartFight());
   FishObject* fish = fm.m_pFish.get();
   ASSERT_TRUE(fish);
   // A short line: the fish takes it out while the gauge is kept safe.
@@ -126,9 +126,8 @@ TEST(CastTest, ABiteNotAnsweredWithinThreeSecondsFailsTheCastOnTheHundredAndEigh
 // Loses a fish by tension and closes the loss guide, so that the fail card is up.
 void LoseAFish(test::CastFixture& game) {
   FightingViewModel& fm = game.Fight();
-  ASSERT_TRUE(game.CastToBite(30));
-  ASSERT_TRUE(game.Hook());
-  ASSERT_TRUE(game.StepUntil([&] { return fm.m_nPhase != 3; }, 60 * 30));
+  ASSERT_TRUE(game.StartFight());
+  ASSERT_TRUE(game.HoldUntilTheFightEnds());
   ASSERT_EQ(fm.m_nPhase, -1);
   game.Release();
   for (int i = 0; i < 3 && !game.Page()->_fightingVc->m_pFailFish->activeSelf(); ++i) {
@@ -206,6 +205,32 @@ TEST(CastTest, AChallengeCastCostsTheChallengeCountInNeedles) {
   const int needles = player.GetNeedle();
   ASSERT_TRUE(game.CastToBite(30));
   EXPECT_EQ(player.GetNeedle(), needles - 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CastTest, TheResultCardSwapsItsRewardLinesAnyNumberOfTimesAndItsButtonsWaitUnderAPopup) {
+  test::CastFixture game(7);
+  ASSERT_TRUE(game.ready);
+  LandOneFish(game);
+  ResultViewController& result = *game.Page()->_resultVc;
+  FightingViewModel& fm = game.Fight();
+  for (int round = 0; round < 2; ++round) {
+    result.RewardLeft();
+    EXPECT_FALSE(result.m_pUISprite_Info1->gameObject()->activeSelf());
+    EXPECT_EQ(result.m_pUILabelExpValue->text, fm.m_pInfoExpString);  // itemised
+    result.RewardRight();
+    EXPECT_TRUE(result.m_pUISprite_Info1->gameObject()->activeSelf());
+    EXPECT_EQ(result.m_pUILabelExpValue->text, std::to_string(fm.m_nFishExp));  // the total
+  }
+  fm.m_flagRandomAds = true;  // a reward popup over the result
+  game.harness.StepFrames(1);
+  EXPECT_FALSE(result._sellBtn->interactable());
+  fm.m_flagRandomAds = false;
+  game.harness.StepFrames(1);
+  EXPECT_TRUE(result._sellBtn->interactable());
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace {
 // A fight with the fish brought to the boat: its next own step lands it (z <= 2.5).
 FishObject* FishAtTheBoat(test::CastFixture& game) {
   FightingViewModel& fm = game.Fight();
-  EXPECT_TRUE(game.CastToBite(30));
-  EXPECT_TRUE(game.Hook());
+  EXPECT_TRUE(game.StartFight());
   EXPECT_TRUE(game.StepUntil([&] { return fm.m_pFish && fm.m_pFish->m_nStatus == FishObject::kFight; }, 600));
   FishObject* fish = fm.m_pFish.get();
   fish->m_nHp = 0;
@@ -50,8 +49,7 @@ TEST(CastUpdateOrderTest, TheFishReadsThisFramesTugAndTheDriverReadsTheRodShakeA
   test::CastFixture game;
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  ASSERT_TRUE(game.CastToBite(30));
-  ASSERT_TRUE(game.Hook());
+  ASSERT_TRUE(game.StartFight());
   game.Reel(false, 30);
   ASSERT_EQ(fm.m_nPhase, 3);
   EXPECT_FALSE(fm.m_pFish->m_flagTug);

@@ -78,9 +78,8 @@ TEST_F(InGamePageTest, PausingInACastPushesTheMenuButNotInReady) {
 TEST_F(InGamePageTest, PausingAFightWhoseFishIsLostPushesNothing) {
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  ASSERT_TRUE(game.CastToBite(30));
-  ASSERT_TRUE(game.Hook());
-  ASSERT_TRUE(game.StepUntil([&] { return fm.m_nPhase != 3; }, 60 * 30));
+  ASSERT_TRUE(game.StartFight());
+  ASSERT_TRUE(game.HoldUntilTheFightEnds());
   ASSERT_EQ(fm.m_nPhase, -1);
   ASSERT_FALSE(game.Page()->m_pPauseButton->activeSelf());  // hidden with the loss
   Pause(true);
