@@ -348,11 +348,11 @@ void BuildResultView(ResultViewController& view) {
   GameObject* box = Node("Box", boxAnchor->transform(), {0, 0}, {640, 760});
   view.m_pTweenPositionBox = box;
   Transform* panel = Picture("Panel", box->transform(), "panel", {0, 0}, {640, 760})->gameObject()->transform();
-  GameObject* nameAnchor = Node("NameAnchor", root, {0, 380}, {600, 70});
+  GameObject* nameAnchor = Node("NameAnchor", root, {0, 352}, {600, 70});
   GameObject* name = Node("Name", nameAnchor->transform(), {0, 0}, {600, 70});
   view.m_pTweenPositionName = name;
-  view.m_pUILabelFishName = Label("Label", name->transform(), "", {0, 0}, {600, 70}, 48, kPanelText);
-  GameObject* stars = Node("Stars", panel, {0, 255}, {360, 60});
+  view.m_pUILabelFishName = Label("Label", name->transform(), "", {0, 0}, {600, 70}, 44, kPanelText);
+  GameObject* stars = Node("Stars", panel, {0, 232}, {360, 60});
   for (int i = 0; i < 5; ++i) view.m_pStar[i] = Picture("Star", stars->transform(), "star", {-140.0f + 70 * i, 0}, {54, 54})->gameObject();
   view.m_pUILabelLength = Label("Length", panel, "", {0, 160}, {600, 90}, 64, kPanelText);
   Label("RankingTitle", panel, Term("Ingame_RankingPoint"), {-150, 80}, {280, 44}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
@@ -364,9 +364,9 @@ void BuildResultView(ResultViewController& view) {
   view.m_pUIRewardBG = Picture("RewardBg", reward->transform(), "white", {0, 30}, {600, 56}, Hex("#a07a4830"));
   view.m_pUIRewardBG2 = Picture("RewardBg2", reward->transform(), "white", {0, -34}, {600, 56}, Hex("#a07a4830"));
   Label("ExpTitle", reward->transform(), Term("Ingame_Exp"), {-200, 30}, {180, 50}, 30, kPanelText, eng::TextAnchor::MiddleLeft);
-  view.m_pUILabelExpValue = Label("Exp", reward->transform(), "", {90, 30}, {400, 50}, 34, kPanelText, eng::TextAnchor::MiddleRight);
+  view.m_pUILabelExpValue = Label("Exp", reward->transform(), "", {50, 30}, {320, 50}, 34, kPanelText, eng::TextAnchor::MiddleRight);
   Picture("Coin", reward->transform(), "coin", {-270, -34}, {44, 44});
-  view.m_pUILabelCoinValue = Label("CoinValue", reward->transform(), "", {90, -34}, {400, 50}, 34, kPanelText, eng::TextAnchor::MiddleRight);
+  view.m_pUILabelCoinValue = Label("CoinValue", reward->transform(), "", {50, -34}, {320, 50}, 34, kPanelText, eng::TextAnchor::MiddleRight);
   for (int i = 0; i < 6; ++i) {
     view.m_pRewardBar[i] = Picture("RewardBar", reward->transform(), "white", {-250.0f + 100 * i, -70}, {90, 6}, kGold)->gameObject();
     view.m_pRewardBar[i]->SetActive(false);
@@ -384,16 +384,16 @@ void BuildResultView(ResultViewController& view) {
   eng::Ref<GameObject>* markTweens[] = {&view.m_pTweenScaleMarkNew, &view.m_pTweenScaleMarkNewRecord,
                                         &view.m_pTweenScaleMarkBoss, &view.m_pTweenScaleMarkSecret};
   // The marks shown are laid out at x 0, -110, -220 of their anchor.
-  GameObject* markAnchor = Node("MarkAnchor", panel, {230, 330}, {10, 10});
+  GameObject* markAnchor = Node("MarkAnchor", panel, {230, 344}, {10, 10});
   for (int i = 0; i < 4; ++i) {
     eng::Image* mark = Picture("Mark", markAnchor->transform(), "banner", {-110.0f * (i % 3), 0}, {104, 48});
     Label("Label", mark->gameObject()->transform(), markGlyphs[i], {0, 0}, {100, 44}, 24, kPanelText);
     view.m_pMark[i] = mark->gameObject();
     *markTweens[i] = mark->gameObject();
   }
-  view.m_pChallenge = Picture("Challenge", panel, "icon_buff", {260, 255}, {70, 70})->gameObject();
+  view.m_pChallenge = Picture("Challenge", panel, "icon_buff", {260, 232}, {70, 70})->gameObject();
   view.m_pTweenScaleChallenge = view.m_pChallenge;
-  view.m_pContinuity_reward = Node("ContinuityReward", panel, {-200, 255}, {160, 50});
+  view.m_pContinuity_reward = Node("ContinuityReward", panel, {-200, 232}, {160, 50});
   view._continuityCountTxt = Label("Count", view.m_pContinuity_reward->transform(), "", {0, 0}, {160, 50}, 28, kPanelText);
   ResultViewController* result = &view;
   struct ButtonSpec {
@@ -406,17 +406,19 @@ void BuildResultView(ResultViewController& view) {
                                 {"Release", "button_confirm", "Ingame_Release", 0},
                                 {"Sell", "button_warning", "Ingame_Sell", 200}};
   eng::Ref<eng::Button>* fields[] = {&view._addBtn, &view._releaseBtn, &view._sellBtn};
+  // The reveal pops the button tweens 0, 1 and 3; 2 is the random M-coin's, shown on its own draw.
+  const int tweenSlots[] = {3, 0, 1};
   for (int i = 0; i < 3; ++i) {
     eng::Button* button = TextButton(buttons[i].name, panel, buttons[i].sprite, Term(buttons[i].term), {buttons[i].x, -220}, {180, 96});
     *fields[i] = button;
-    view.m_pTweenScaleButton[i] = button->gameObject();
+    view.m_pTweenScaleButton[tweenSlots[i]] = button->gameObject();
   }
   view.m_pAquaButton_AddFull = Picture("AddFull", view._addBtn->gameObject()->transform(), "button_disabled", {0, 0}, {180, 96})->gameObject();
   view.m_pAquaButton_AddFull->SetActive(false);
   eng::Button* ads = TextButton("RandomAds", panel, "coin", "M", {0, -320}, {88, 88});
   view._randomAdsBtn = ads;
   view.m_pRandomMcion = ads->gameObject();
-  view.m_pTweenScaleButton[3] = ads->gameObject();
+  view.m_pTweenScaleButton[2] = ads->gameObject();
   ads->gameObject()->SetActive(false);
   eng::Button* drop = TextButton("DropItem", panel, "star", "", {0, -220}, {120, 120});
   drop->onClick.AddListener([result] { result->Drop_item(); });

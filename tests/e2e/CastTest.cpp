@@ -54,7 +54,7 @@ CastFigures LandOneFish(test::CastFixture& game) {
   figures.rankingPoints = fm.m_dwRankingPoint;
   figures.lengthLabel = game.Page()->_resultVc->m_pUILabelLength->text;
   figures.pattern = game.pattern;
-  if (std::getenv("C3_PATTERN")) printf("PATTERN %s\n", game.pattern.c_str());
+  if (std::getenv("TARNWICK_PRINT_REEL")) printf("--reel %s\n", game.pattern.c_str());  // to replay this cast with the executable
   return figures;
 }
 
