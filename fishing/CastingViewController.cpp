@@ -4,6 +4,7 @@
 #include "fishing/IFsmGetter.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "fishing/ViewChildren.h"
 #include "frame/app/BF_App.h"
 
 void CastingViewController::Construct() {
@@ -13,8 +14,14 @@ void CastingViewController::Construct() {
 }
 
 void CastingViewController::Show() {
+  ViewChildren::SetActive(*this, true);
   ViewController::Show();
   for (const auto& shown : {_casting_TensionUI, _casting_Pin, _casting_Bar}) FightViewObjects::Show(shown, true);
   for (const auto& hidden : {_casting_Hook, _casting_Cool, _casting_Buff, _casting_Perfect})
     FightViewObjects::Show(hidden, false);
+}
+
+void CastingViewController::Hide() {
+  ViewController::Hide();
+  ViewChildren::SetActive(*this, false);
 }

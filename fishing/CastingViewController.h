@@ -13,6 +13,7 @@ class CastingViewController : public BaseFrame::ViewController {
  public:
   void Construct();
   void Show() override;
+  void Hide() override;
 
   eng::Ref<eng::GameObject> _casting_TensionUI;  // the gauge group
   eng::Ref<eng::GameObject> _casting_Pin;        // the swinging pin (turns about z)

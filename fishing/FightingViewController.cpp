@@ -8,6 +8,7 @@
 #include "fishing/InGameFsm.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "fishing/ViewChildren.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -32,6 +33,7 @@ void FightingViewController::Construct(IFsmGetter* fsm) {
 }
 
 void FightingViewController::Show() {
+  ViewChildren::SetActive(*this, true);
   ViewController::Show();
   FightViewObjects::Show(m_pSpecialBuff_Icon, false);
   for (const auto& hidden : {m_pStkBuff_Icon, m_pXpBuff_Icon, m_pCoinBuff_Icon, m_pAdBuff_Icon, m_pAdTurtleBuff_Icon,
@@ -39,6 +41,11 @@ void FightingViewController::Show() {
     FightViewObjects::Show(hidden, false);
   FightViewObjects::Show(m_pUILabelStrikingBuff, false);
   if (eng::Text* label = m_pUILabelMaxDistance.get(); label && _playerVm) label->text = _playerVm->GetLineValueText();
+}
+
+void FightingViewController::Hide() {
+  ViewController::Hide();
+  ViewChildren::SetActive(*this, false);
 }
 
 void FightingViewController::OnRealButtonDown() {

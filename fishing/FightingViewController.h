@@ -25,6 +25,7 @@ class FightingViewController : public BaseFrame::ViewController {
 
   void Construct(IFsmGetter* fsm);
   void Show() override;
+  void Hide() override;
 
   // The reel button's press and release: the reel works only between the two.
   void OnRealButtonDown();

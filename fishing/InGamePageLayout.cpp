@@ -1,5 +1,6 @@
 #include "fishing/InGamePageLayout.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "fishing/ReadyHintViewController.h"
 #include "fishing/RealViewController.h"
 #include "fishing/ResultViewController.h"
+#include "fishing/ViewChildren.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/views/ViewControllerEffector.h"
 
@@ -107,7 +109,7 @@ void Turn(GameObject* go, float degrees) { go->transform()->SetLocalRotation(eng
 // ---- casting view: the pin gauge ----
 
 void BuildCastingView(CastingViewController& view) {
-  Transform* root = view.gameObject()->transform();
+  Transform* root = Stretched("Content", view.gameObject()->transform())->transform();
   GameObject* gauge = Node("TensionUI", root, {0, 160}, {420, 420});
   view._casting_TensionUI = gauge;
   Picture("Face", gauge->transform(), "dial", {0, 0}, {400, 400});
@@ -177,9 +179,11 @@ void BuildStrikeDial(FightingViewController& view, Transform* root) {
   Picture("Face", dial->transform(), "dial", {0, 0}, {300, 300});
   // The strike points of a plain fight (the event manager's starting points).
   for (float angle : kPlainStrikePoints) {
-    GameObject* arm = Node("StrikePoint", dial->transform(), {0, 0}, {10, 10});
-    Turn(arm, angle);
-    Picture("Mark", arm->transform(), "strike_mark", {0, kStrikeDialRadius - 16}, {24, 34});
+    const float radians = angle * 3.14159265f / 180.0f;
+    const float r = kStrikeDialRadius - 16;
+    Turn(Picture("StrikePoint", dial->transform(), "strike_mark", {-r * std::sin(radians), r * std::cos(radians)}, {24, 34})
+             ->gameObject(),
+         angle);
   }
   GameObject* needle = Node("StrikingDummy", dial->transform(), {0, 0}, {10, 10});
   Picture("Needle", needle->transform(), "needle", {0, 62}, {18, 124});
@@ -328,7 +332,7 @@ void BuildReelButton(FightingViewController& view, GameObject* base) {
 }
 
 void BuildFightView(FightingViewController& view, GameObject* reelButtonBase) {
-  Transform* root = view.gameObject()->transform();
+  Transform* root = Stretched("Content", view.gameObject()->transform())->transform();
   BuildTensionGauge(view, root);
   BuildStrikeDial(view, root);
   BuildFishHud(view, root);
@@ -457,6 +461,10 @@ GameObject* InGamePageLayout::Build(Transform* parent) {
   auto* landing = MakeView<LandingViewController>("LandingView", root);
   auto* result = MakeView<ResultViewController>("ResultView", root);
   BuildResultView(*result);
+  // They start hidden: their objects come up when their state shows them.
+  ViewChildren::SetActive(*casting, false);
+  ViewChildren::SetActive(*fight, false);
+  ViewChildren::SetActive(*result, false);
   auto* failure = MakeView<FailureViewController>("FailureView", root);
   failure->_mainVc = controller;  // the view's own code never sets it
   MakeView<RealViewController>("RealView", root);

@@ -2,8 +2,15 @@
 
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "fishing/ViewChildren.h"
 
 void ReadyHintViewController::Show() {
+  ViewChildren::SetActive(*this, true);
   ViewController::Show();
   if (InGameViewController* page = InGameSceneController::Resolve<InGameViewController>()) page->ResetGame();
+}
+
+void ReadyHintViewController::Hide() {
+  ViewController::Hide();
+  ViewChildren::SetActive(*this, false);
 }

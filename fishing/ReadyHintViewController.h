@@ -6,4 +6,5 @@
 class ReadyHintViewController : public BaseFrame::ViewController {
  public:
   void Show() override;
+  void Hide() override;
 };

@@ -11,6 +11,7 @@
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
 #include "fishing/SecretDrop.h"
+#include "fishing/ViewChildren.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -57,10 +58,14 @@ void ResultViewController::Start() {
   OnClick(_randomAdsBtn, [this] { RandomAdsBtnAction(); });
 }
 
-void ResultViewController::Show() { ViewController::Show(); }
+void ResultViewController::Show() {
+  ViewChildren::SetActive(*this, true);
+  ViewController::Show();
+}
 
 void ResultViewController::Hide() {
   ViewController::Hide();
+  ViewChildren::SetActive(*this, false);
   DataManager::Instance().IsCatchFish(false);
 }
 
