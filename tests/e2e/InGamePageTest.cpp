@@ -97,3 +97,24 @@ TEST_F(InGamePageTest, AReelButtonPressedWithoutAPullDoesNotReel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InGamePageResetTest, ResetGameClearsTheRetryGuardAndReturnsTheFightToItsStart) {
+  test::CastFixture game;
+  ASSERT_TRUE(game.ready);
+  FightingViewModel& fm = game.Fight();
+  ASSERT_TRUE(game.StartFight());
+  fm.m_bFlagCheck = true;  // a retry tap left pending, as the offline notice used to leave it
+  game.Page()->ResetGame();
+  EXPECT_FALSE(fm.m_bFlagCheck);
+  EXPECT_EQ(fm.m_nPhase, 0);
+  EXPECT_EQ(fm.m_nCastingPhase, 0);
+  EXPECT_EQ(fm.m_nStrikingCount, 0);
+  EXPECT_FLOAT_EQ(fm.m_fTensionGauge, 0.5f);
+  EXPECT_FALSE(fm.isPlay);
+  game.harness.StepFrames(1);
+  EXPECT_FALSE(fm.m_pFish);  // the last fish is destroyed
+}
+
+}  // namespace
