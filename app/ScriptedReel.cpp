@@ -10,9 +10,9 @@
 
 namespace {
 
-// Where the reel button rests and where a pull ends, as fractions of the screen height from the
-// bottom: the button's resting point is 375 of 1280 canvas units up, a pull below 275.
-constexpr float kButtonHeight = 375.0f / 1280.0f;
+// Where the finger presses the reel button and where a pull ends, as fractions of the screen height
+// from the bottom: the button hangs from 375 of 1280 canvas units up, pressed at 340, a pull below 275.
+constexpr float kButtonHeight = 340.0f / 1280.0f;
 constexpr float kPulledHeight = 150.0f / 1280.0f;
 
 bool ParseInt(const std::string& text, int& out) {

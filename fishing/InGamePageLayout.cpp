@@ -319,6 +319,9 @@ void BuildReelButton(FightingViewController& view, GameObject* base) {
   eng::Image* button = Picture("RealButton", base->transform(), "reel_button", {0, InGameViewController::kReelButtonRestY},
                                {120, 200});
   button->raycastTarget = true;
+  // Hung from its top: its lower half lies below the pull threshold, so a finger pressed there pulls
+  // at once (press and hold to reel), and one pressed higher pulls once it drags the button down.
+  Rect(button->gameObject())->pivot = {0.5f, 1};
   view._RealButton = button->gameObject();
   view._RealImg = button;
   view.m_pUISpriteOnReel = Picture("OnReel", button->gameObject()->transform(), "bubble", {0, 0}, {150, 230}, Hex("#ffffff70"))->gameObject();

@@ -145,8 +145,9 @@ class CastFixture {
   int holdStart = 0;
 
  private:
-  // The reel button rests 375 of 1280 canvas units up; a pull ends below 275.
-  static constexpr float kButtonHeight = 375.0f / 1280.0f;
+  // The reel button hangs from 375 of 1280 canvas units up: pressed at 340 (its upper part), a pull
+  // ends below 275.
+  static constexpr float kButtonHeight = 340.0f / 1280.0f;
   static constexpr float kPulledHeight = 150.0f / 1280.0f;
 
   static void Post(eng::PlatformEvent::Type type, float yFraction, float xFraction = 0.5f) {

@@ -86,14 +86,27 @@ TEST_F(InGamePageTest, PausingAFightWhoseFishIsLostPushesNothing) {
   EXPECT_FALSE(MenuOpen());
 }
 
-TEST_F(InGamePageTest, AReelButtonPressedWithoutAPullDoesNotReel) {
+TEST_F(InGamePageTest, TheReelButtonPressedHighDoesNotReelUntilPulledAndPressedLowReelsAtOnce) {
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  game.TapObject(game.Page()->_fightingVc->_RealButton.get());
+  game.Tap(0.5f, 340.0f / 1280.0f);  // its upper part: the finger is above the threshold
   EXPECT_FALSE(fm.m_flagDragReel);
   EXPECT_TRUE(game.InState(InGameState::Ready));
   game.Pull();
   EXPECT_TRUE(fm.m_flagDragReel);
+  game.Release();
+  EXPECT_FALSE(fm.m_flagDragReel);
+}
+
+TEST_F(InGamePageTest, PressingTheLowerHalfOfTheReelButtonAndHoldingStartsTheCast) {
+  ASSERT_TRUE(game.ready);
+  FightingViewModel& fm = game.Fight();
+  eng::Engine::Get().PushEvent(eng::PlatformEvent::Pointer(
+      eng::PlatformEvent::Type::PointerDown,
+      {static_cast<float>(eng::Screen::width()) / 2, static_cast<float>(eng::Screen::height()) * 250.0f / 1280.0f}));
+  game.harness.StepFrames(3);
+  EXPECT_TRUE(fm.m_flagDragReel);
+  EXPECT_TRUE(game.InState(InGameState::Casting));
 }
 
 }  // namespace
