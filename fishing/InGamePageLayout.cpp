@@ -434,6 +434,35 @@ void BuildResultView(ResultViewController& view) {
   view._shareBtn = nullptr;
 }
 
+// The one-chance offer: the four pieces' levels now, offered and the gap, the prices; the fight
+// model fills the labels it is handed.
+void BuildOneChancePopup(InGameViewController& page, Transform* root) {
+  GameObject* offer = Stretched("OneChancePopup", root);
+  page.OneChancePopup = offer;
+  auto* shade = offer->AddComponent<eng::Image>();
+  shade->SetSprite(eng::Graphics::GetSprite("overlay"));
+  Transform* panel = Picture("Panel", offer->transform(), "panel", {0, 0}, {640, 760})->gameObject()->transform();
+  OneChanceLabels labels;
+  labels.tries = Label("Tries", panel, "", {0, 320}, {580, 50}, 32, kPanelText);
+  labels.subtitle = Label("Subtitle", panel, "", {0, 262}, {580, 56}, 28, kPanelText);
+  const char* pieces[] = {"Rod", "Reel", "Lure", "Line"};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 170.0f - 80.0f * i;
+    Picture(pieces[i], panel, "icon_placeholder", {-240, y}, {64, 64});
+    labels.now[i] = Label("Now", panel, "", {-110, y}, {150, 50}, 32, kPanelText);
+    Picture("Arrow", panel, "arrow_up", {0, y}, {34, 28}, Hex("#2e9a44"))->gameObject()->transform()->SetLocalRotation(
+        eng::Quaternion::Euler(0, 0, -90));
+    labels.target[i] = Label("Target", panel, "", {110, y}, {150, 50}, 32, Hex("#2e9a44"));
+    labels.gap[i] = Label("Gap", panel, "", {245, y}, {90, 50}, 28, kWarning);
+  }
+  labels.total = Label("Total", panel, "", {0, -170}, {580, 50}, 30, kPanelText);
+  labels.sale = Label("Sale", panel, "", {0, -225}, {580, 60}, 40, kPanelText);
+  page.m_OneChanceLabels = labels;
+  page.OneChanceClose = TextButton("Close", panel, "button_warning", "X", {270, 330}, {88, 88})->gameObject();
+  page.OneChanceUpgrade = TextButton("Upgrade", panel, "button_confirm", "OK", {0, -310}, {240, 96})->gameObject();
+  offer->SetActive(false);
+}
+
 }  // namespace
 
 void InGamePageLayout::Register() {
@@ -494,10 +523,6 @@ GameObject* InGamePageLayout::Build(Transform* parent) {
   controller->CrossPromotionClose = TextButton("Close", cross->transform(), "button_warning", "X", {250, 300}, {88, 88})->gameObject();
   controller->CrossPromotionFreeDown = TextButton("FreeDown", cross->transform(), "button_confirm", "OK", {0, -200}, {240, 96})->gameObject();
   cross->SetActive(false);
-  GameObject* offer = Stretched("OneChancePopup", root);
-  controller->OneChancePopup = offer;
-  controller->OneChanceClose = TextButton("Close", offer->transform(), "button_warning", "X", {250, 300}, {88, 88})->gameObject();
-  controller->OneChanceUpgrade = TextButton("Upgrade", offer->transform(), "button_confirm", "OK", {0, -200}, {240, 96})->gameObject();
-  offer->SetActive(false);
+  BuildOneChancePopup(*controller, root);
   return page;
 }

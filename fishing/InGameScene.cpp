@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/world/Layers.h"
 #include "engine/world/Camera.h"
 #include "data/tables/BF_Table.h"
 #include "fishing/FishingSpotTemplates.h"
@@ -38,6 +39,8 @@ void InGameScene::Build() {
   eng::GameObject* main = eng::GameObject::Create(kMainCamera, rig->transform());
   auto* camera = main->AddComponent<eng::Camera>();
   camera->fieldOfView = kMainCameraFov;
+  // The world camera draws all but the interface's world objects (the landed and the lost fish).
+  camera->cullingMask = ~eng::Layers::GetMask({"UI"});
   main->transform()->SetLocalRotation(eng::Quaternion::Euler(kMainCameraPitch, 0, 0));
   main->tag = "MainCamera";
 
@@ -47,6 +50,7 @@ void InGameScene::Build() {
   uiCamera->orthographicSize = kUiCameraHalfHeight;
   uiCamera->clearFlags = eng::Camera::ClearFlags::Depth;
   uiCamera->depth = 1;
+  uiCamera->cullingMask = eng::Layers::GetMask({"UI"});
 
   // Routes the finger to the interface (the reel button, the cards' buttons).
   eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();

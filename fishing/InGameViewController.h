@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/world/Camera.h"
 #include "fishing/IFsmGetter.h"
+#include "fishing/OneChanceLabels.h"
 #include "frame/views/ViewController.h"
 
 class CastingViewController;
@@ -71,6 +72,7 @@ class InGameViewController : public BaseFrame::ViewController, public IFsmGetter
 
   eng::Ref<eng::GameObject> CrossPromotion_Popup, CrossPromotionClose, CrossPromotionFreeDown;
   eng::Ref<eng::GameObject> OneChancePopup, OneChanceClose, OneChanceUpgrade;
+  OneChanceLabels m_OneChanceLabels;  // the offer panel's labels, handed to the fight model at spawn
   eng::Ref<eng::Camera> m_pUICamera;
   eng::Ref<eng::GameObject> m_pPauseButton;
   eng::Ref<eng::GameObject> m_pTweenAlphaCatch;  // the landing flash

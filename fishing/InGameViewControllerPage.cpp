@@ -77,6 +77,7 @@ void InGameViewController::OnSpawned() {
   BF_App::Ioc().RegisterInstance<InGameViewController>(Lent(this));
   InGameSceneController::RegisterObject(this);
   BaseFrame::BF_PopupManager::Init();
+  BF_App::Ioc().GetInstance<FightingViewModel>()->m_OneChanceLabels = m_OneChanceLabels;
   // The lobby's ready view is built with the lobby screens; it constructs itself there.
   if (CastingViewController* casting = _castingVc.get()) casting->Construct();
   if (FightingViewController* fight = _fightingVc.get()) fight->Construct(this);
