@@ -61,9 +61,11 @@ std::shared_ptr<eng::Material> Tinted(Color color) {
 GameObject* BuildRod(Transform* parent, const std::string& name, Color reelColor) {
   GameObject* root = GameObject::Create(name, parent);
   root->transform()->SetLocalPosition({0.55f, -0.9f, 0.6f});
-  root->transform()->SetLocalRotation(eng::Quaternion::Euler(35, 0, -12));
   ClipPlayer(root, {"Rod/d_idle", "Rod/d_casting", "Rod/d_bite", "Rod/d_bite_tug", "Rod/d_tug", "Rod/d_shake"});
-  Transform* body = Child(root->transform(), "Body")->transform();
+  // The clips bend "Body" about the butt; the rod's lean over the water is its own, so the rod object
+  // itself can be placed and turned back to rest without losing it.
+  Transform* body = Child(Child(root->transform(), "Body")->transform(), "Lean")->transform();
+  body->SetLocalRotation(eng::Quaternion::Euler(30, 0, 14));
   auto* rod = root->AddComponent<RodObject>();
   rod->m_pRodMaterial = Tinted(Color::Rgb(0x5a3a1e));
   rod->m_pReelMaterial = Tinted(reelColor);
@@ -78,7 +80,7 @@ GameObject* BuildRod(Transform* parent, const std::string& name, Color reelColor
   Quad(readyLure->transform(), "Lure", "knob", {0.07f, 0.07f}, Color::white(), Vector3::zero(), 22)
       ->SetSharedMaterial(rod->m_pLureMaterial);
   rod->m_pReadyLure = readyLure;
-  GameObject* reel = Child(root->transform(), "Reel", {0.06f, 0.4f, 0});
+  GameObject* reel = Child(body, "Reel", {0.06f, 0.4f, 0});
   auto* spin = ClipPlayer(reel, {"Rod/reel_spin"});
   spin->clip = FishingClips::Load("Rod/reel_spin");
   Quad(Child(reel->transform(), "Body")->transform(), "Spool", "knob", {0.16f, 0.16f}, Color::white(), Vector3::zero(),
@@ -185,7 +187,7 @@ void FishingSpotTemplates::RegisterScenery() {
     const Color hull = Color::Rgb(kHulls[i]);
     eng::Templates::Register("Boat/" + name, [name, hull](Transform* parent) {
       GameObject* boat = GameObject::Create(name, parent);
-      boat->transform()->SetLocalPosition({0, -0.4f, 0.9f});
+      boat->transform()->SetLocalPosition({0, 0, 0.9f});
       Quad(boat->transform(), "Hull", "white", {2.4f, 0.5f}, hull, Vector3::zero(), 30);
       Quad(boat->transform(), "Rail", "white", {2.4f, 0.06f}, Color::Rgb(0xfff8e8), {0, 0.25f, 0}, 31);
       return boat;
