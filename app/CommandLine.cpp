@@ -41,6 +41,8 @@ const char* CommandLine::Usage() {
          "  --seed N            seed the random numbers (0 to 4294967295)\n"
          "  --offline           behave as if there were no network\n"
          "  --country CODE      the phone network's country, two letters (DE, KR, US ...)\n"
+         "  --scene ZR_02_InGame  debug: start in the game scene (a new or this device's player)\n"
+         "  --reel S+L,F!,...   debug: hold the reel button pulled from frame S for L frames; back key at frame F\n"
          "  --help              show this text\n";
 }
 
@@ -104,6 +106,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       }
     } else if (a == "--lang") {
       if (!value(cl.lang)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(cl.scene)) return std::nullopt;
+      if (cl.scene != "ZR_02_InGame") {
+        error = "--scene can start only the game scene ZR_02_InGame, not '" + cl.scene + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--reel") {
+      if (!value(cl.reelPattern)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

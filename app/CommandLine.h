@@ -13,6 +13,8 @@ struct CommandLine {
   std::optional<unsigned> seed;
   bool offline = false;
   std::string country;  // the phone network's country to report, two letters; empty: the locale's
+  std::string scene;       // debug start straight into this scene
+  std::string reelPattern; // debug: frames the reel button is held pulled, "start+length,..."
   bool help = false;
 
   // Parses argv; on a bad option fills `error` and returns nullopt.

@@ -7,6 +7,8 @@
 #include "DesktopDevice.h"
 #include "GameRunner.h"
 #include "LanguageOption.h"
+#include "ScriptedReel.h"
+#include "fishing/InGameDebugStart.h"
 #include "frame/app/BF_App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/games/GamesService.h"
@@ -59,9 +61,22 @@ int main(int argc, char** argv) {
   eng::GamesService::Set(games);
   eng::Log::Info(eng::LogCategory::System, "Tarnwick starts");
 
-  // The first scene is empty until the game's scenes are registered.
-  eng::SceneManager::RegisterScene("Empty", [] {});
-  eng::SceneManager::LoadScene("Empty");
+  if (!cl->reelPattern.empty()) {
+    auto reel = ScriptedReel::Parse(cl->reelPattern, error);
+    if (!reel) {
+      std::cerr << "tarnwick: " << error << "\n" << CommandLine::Usage();
+      return 2;
+    }
+    reel->Install();
+  }
+  if (!cl->scene.empty()) {
+    InGameDebugStart::Register();
+    eng::SceneManager::LoadScene(InGameDebugStart::kSceneName);
+  } else {
+    // The first scene is empty until the start-up scenes are registered.
+    eng::SceneManager::RegisterScene("Empty", [] {});
+    eng::SceneManager::LoadScene("Empty");
+  }
 
   int result = GameRunner(*cl).Run();
   eng::Engine::Shutdown();

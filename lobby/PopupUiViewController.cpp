@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "fishing/FightingViewModel.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/sound/BF_Sound.h"
@@ -89,6 +90,7 @@ void PopupUiViewController::OnBackKey() {
     endCall = nullptr;
     call();
   }
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->OnPopupClosed();
 }
 
 void PopupUiViewController::OnOkButton() {
@@ -184,11 +186,20 @@ void PopupUiViewController::LevelUpReward() {
 
 void PopupUiViewController::SetNPCBookRewardPopup() { _npcBookRewardRootShown = true; }
 
-void PopupUiViewController::SetAddPopup() { SetNoticePopup(PopupText("Popup_24")); }
+void PopupUiViewController::SetAddPopup() {
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->KeepCatch();
+  SetNoticePopup(PopupText("Popup_24"));
+}
 
-void PopupUiViewController::SetSellPopup() { SetNoticePopup(PopupText("Popup_4")); }
+void PopupUiViewController::SetSellPopup() {
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->SellCatch();
+  SetNoticePopup(PopupText("Popup_4"));
+}
 
-void PopupUiViewController::SetReleasePopup() { SetNoticePopup(PopupText("Popup_5")); }
+void PopupUiViewController::SetReleasePopup() {
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->ReleaseCatch();
+  SetNoticePopup(PopupText("Popup_5"));
+}
 
 void PopupUiViewController::ExitPopup() { uiBaseSelectPopup(PopupText("Popup_10"), 2); }
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int kReelItemType = 2;
+constexpr float kReelSpeedLimit = 1000;
+
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   std::size_t start = 0;
@@ -113,6 +116,8 @@ tbl_fishInfo Read_tbl_fishInfo(const TableCells& cells) {
   row.szResourcePath = cells.Text(5, "szResourcePath");
   row.szResourcePathOld = cells.Text(6, "szResourcePathOld");
   row.nHp = cells.Int(7, "nHp");
+  // Every hit and every line rate divides by the fish's maximum hit points.
+  if (row.nHp <= 0) cells.Fail(7, "nHp", "must be above 0, got " + std::to_string(row.nHp));
   row.flength = cells.Int(8, "flength");
   row.wReward_Exp = cells.Int(9, "wReward_Exp");
   row.wReward_Coin = cells.Int(10, "wReward_Coin");
@@ -139,6 +144,10 @@ tbl_item Read_tbl_item(const TableCells& cells) {
   row.wAmount = cells.Int(5, "wAmount");
   row.wData1 = cells.Int(6, "wData1");
   row.wData2 = cells.Float(7, "wData2");
+  // A reel's speed shortens the attack interval, (1000 - speed) / 1000 s; it must stay above 0.
+  if (row.type == kReelItemType && row.wData2 >= kReelSpeedLimit) {
+    cells.Fail(7, "wData2", "a reel speed of 1000 or more leaves no attack interval");
+  }
   row.wData3 = cells.Float(8, "wData3");
   row.wData4 = cells.Int(9, "wData4");
   row.wData5 = cells.Int(10, "wData5");

@@ -138,6 +138,8 @@ class BF_Table {
   eng::GameObject* CreateFishObj(std::uint16_t _FishID, bool _isSpecialFish) const;
   // Uniform scale from flength; above 300000 the transform keeps its scale.
   static void FishScale(const tbl_fishInfo& _pFishTemplate, eng::Transform& _FishObj);
+  // The fish's first renderer takes the plain or the special shader and its textures.
+  static void DressFishMaterial(eng::GameObject& model, const tbl_fishInfo& fish, bool special);
   static std::optional<float> ScaleForLength(int flength);
 
  private:

@@ -4,12 +4,19 @@
 #include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/Transform.h"
+#include "engine/services/Log.h"
+#include "engine/world/Renderer.h"
+#include "fishing/FishingClips.h"
+#include "frame/global/ZRShaderManager.h"
 
 namespace {
 
 constexpr std::uint16_t kFirstMultiplayerFishId = 1001;
 constexpr std::uint16_t kFallbackFishId = 24;
+constexpr int kWhaleAnimation = 2;
+constexpr const char* kSwimClip = "f_general_swim_1";
 
 bool IsWild(const tbl_fishInfo& fish) { return fish.szResourcePath.find("2s9") != std::string::npos; }
 bool IsSinglePlayer(const tbl_fishInfo& fish) { return fish.fishID < 1000; }
@@ -108,12 +115,38 @@ void BF_Table::FishScale(const tbl_fishInfo& _pFishTemplate, eng::Transform& _Fi
 
 eng::GameObject* BF_Table::CreateFishObj(std::uint16_t _FishID, bool _isSpecialFish) const {
   tbl_fishInfo fish = GetTblFishInfo(_FishID);
-  if (fish.fishID == 0) fish = GetTblFishInfo(kFallbackFishId);
-  // TODO(fishing issue): the swim clips and the normal or special shader and textures come
-  // with the fish models: ZRShaderManager cannot hand out shaders yet, and the fish
-  // templates and clips are not authored, so the special flag has nothing to change.
-  static_cast<void>(_isSpecialFish);
+  if (fish.fishID == 0) {
+    eng::Log::Warning(eng::LogCategory::Contents,
+                      "CreateFishObj: no fish " + std::to_string(_FishID) + "; showing fish 24");
+    fish = GetTblFishInfo(kFallbackFishId);
+  }
+  const bool whale = fish.nType_Fish_Animation == kWhaleAnimation;
+  auto swim = FishingClips::Load(whale ? "FishAni/f_whale_swim" : "FishAni_new/f_general_swim_1");
+  auto second = FishingClips::Load("FishAni_new/abc");
   eng::GameObject* model = eng::Instantiate("Fish_New/" + fish.szResourcePath);
-  if (model) FishScale(fish, *model->transform());
+  if (!model) {
+    eng::Log::Error(eng::LogCategory::Contents, "CreateFishObj: no model \"Fish_New/" + fish.szResourcePath + "\"");
+    return nullptr;
+  }
+  auto* player = model->GetComponent<eng::Animation>();
+  if (!player) player = model->AddComponent<eng::Animation>();
+  // The whale's swim is registered under the general name too, so every caller plays one name.
+  if (swim) player->AddClip(swim, kSwimClip);
+  if (second) player->AddClip(second);
+  player->Play(kSwimClip);
+  FishScale(fish, *model->transform());
+  DressFishMaterial(*model, fish, _isSpecialFish);
   return model;
+}
+
+void BF_Table::DressFishMaterial(eng::GameObject& model, const tbl_fishInfo& fish, bool special) {
+  auto* renderer = model.GetComponentInChildren<eng::Renderer>(true);
+  if (!renderer) return;
+  std::shared_ptr<eng::Material> material = renderer->material();
+  const auto shader = ZRShaderManager::Instance().GetShader(special ? eZRShaderType::Specail : eZRShaderType::Normal);
+  if (shader) material->SetShader(shader->name());
+  if (material->mainTexture().empty()) material->SetMainTexture("Fish_Model_New/Texture/" + fish.szResourcePath);
+  if (special && material->GetTexture(ZRShaderManager::kMatCapProperty).empty()) {
+    material->SetTexture(ZRShaderManager::kMatCapProperty, "Fish_Model_New/Texture/MatCap");
+  }
 }

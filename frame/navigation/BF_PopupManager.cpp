@@ -142,6 +142,11 @@ void BF_PopupManager::OnPopupWild() {
       break;
     }
   }
+  // The driver closes the popup on the next touch and lets the result buttons work again.
+  if (_fightVm) {
+    _fightVm->m_flagPopupWild = true;
+    _fightVm->m_flagPopup = true;
+  }
 }
 
 }  // namespace BaseFrame

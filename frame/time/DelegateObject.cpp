@@ -12,7 +12,7 @@ void DelegateObject::SetUp(int nValue, eng::Object* pObject, OnCallBack pCallBac
   m_fTime = fTime;
 }
 
-void DelegateObject::Start() { m_fEndTime = eng::Time::time() + m_fTime; }
+void DelegateObject::Start() { m_fEndTime = eng::Time::timeAsDouble() + m_fTime; }
 
 void DelegateObject::Update() {
   if (m_flagEnd) {
@@ -21,7 +21,7 @@ void DelegateObject::Update() {
     return;
   }
   // Strict: a frame whose game time equals the end time does not make it due.
-  if (m_fEndTime < eng::Time::time()) m_flagEnd = true;
+  if (m_fEndTime < eng::Time::timeAsDouble()) m_flagEnd = true;
 }
 
 }  // namespace BaseFrame

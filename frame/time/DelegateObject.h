@@ -13,7 +13,8 @@ class DelegateObject : public eng::Behaviour {
   // Due at once: the callback runs at the next frame step.
   void OnEnd() { m_flagEnd = true; }
 
-  float m_fEndTime = 0;   // scaled game time (s) at which it becomes due
+  double m_fEndTime = 0;  // scaled game time (s) at which it becomes due; double, so the frame it
+                          // falls on does not move with float rounding late in a session
   float m_fTime = 1;      // delay (s)
   bool m_flagEnd = false;
   int m_nValue = 0;

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/Animation.h"
+#include "engine/services/Log.h"
+#include "engine/world/SpriteRenderer.h"
+#include "frame/global/ZRShaderManager.h"
 #include "support/Harness.h"
 
 namespace {
@@ -105,18 +109,59 @@ TEST(FishScale, KeepsTheScaleAbove300000) {
   EXPECT_FLOAT_EQ(fish->transform()->localScale().z, 1.0f);
 }
 
-TEST_F(TableQueries, FishModelOfAMissingIdShowsFish24) {
+// A fish model with a drawn body, as the spot's templates make them.
+void RegisterModel(const std::string& name, std::string* built = nullptr) {
+  eng::Templates::Register("Fish_New/" + name, [name, built](eng::Transform* parent) {
+    if (built) *built = name;
+    eng::GameObject* model = eng::GameObject::Create(name, parent);
+    eng::GameObject::Create("Body", model->transform())->AddComponent<eng::SpriteRenderer>()->sprite = "fish";
+    return model;
+  });
+}
+
+TEST_F(TableQueries, FishModelOfAMissingIdShowsFish24AndSaysSo) {
   test::Harness harness;
   std::string built;
-  eng::Templates::Register("Fish_New/f024", [&](eng::Transform* parent) {
-    built = "f024";
-    return eng::GameObject::Create("f024", parent);
-  });
+  RegisterModel("f024", &built);
+  eng::Log::ScopedCapture log;
   eng::GameObject* model = table->CreateFishObj(999, false);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(built, "f024");
+  EXPECT_TRUE(log.Contains(eng::Log::Level::Warning, {"999", "fish 24"}));
   EXPECT_FLOAT_EQ(model->transform()->localScale().y, 1.0f);  // flength 9000
   eng::Templates::Clear();
+}
+
+TEST_F(TableQueries, FishModelSwimsAndWearsTheShaderOfItsKind) {
+  test::Harness harness;
+  ZRShaderManager::Instance().LoadShaderFiles();
+  RegisterModel("f001");
+  struct Case {
+    bool special;
+    const char* shader;
+    const char* matCap;
+  };
+  for (const Case& c : {Case{false, "Mobile/Diffuse", ""},
+                        Case{true, "MatCap/Vertex/Textured Multiply", "Fish_Model_New/Texture/MatCap"}}) {
+    eng::GameObject* model = table->CreateFishObj(1, c.special);
+    ASSERT_NE(model, nullptr);
+    auto* clips = model->GetComponent<eng::Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsPlaying("f_general_swim_1"));
+    EXPECT_NE(clips->GetState("abc"), nullptr);
+    const auto material = model->GetComponentInChildren<eng::SpriteRenderer>()->material();
+    EXPECT_EQ(material->shaderName(), c.shader);
+    EXPECT_EQ(material->mainTexture(), "Fish_Model_New/Texture/f001");
+    EXPECT_EQ(material->GetTexture(ZRShaderManager::kMatCapProperty), c.matCap);
+  }
+  eng::Templates::Clear();
+}
+
+TEST_F(TableQueries, FishModelWithoutItsTemplateIsNoneAndLogged) {
+  test::Harness harness;
+  eng::Log::ScopedCapture log;
+  EXPECT_EQ(table->CreateFishObj(2, false), nullptr);
+  EXPECT_TRUE(log.Contains(eng::Log::Level::Error, {"Fish_New/f002"}));
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "fishing/FightHooks.h"
+
+FightHooks& FightHooks::Installed() {
+  static FightHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,84 @@
+#include "fishing/InGameDebugStart.h"
+
+#include "data/DataManager.h"
+#include "data/bundle/PlayerBundleV1.h"
+#include "data/prefs/EncryptedPlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "lobby/PopupUiViewController.h"
+#include "engine/device/Device.h"
+#include "engine/routine/Waits.h"
+#include "fishing/FightingViewModel.h"
+#include "fishing/InGameScene.h"
+#include "frame/app/BF_App.h"
+#include "frame/app/BootstrapScene.h"
+#include "frame/navigation/BF_PopupManager.h"
+#include "frame/navigation/FlowNavigation.h"
+#include "frame/navigation/FlowNavigationHelper.h"
+#include "model/PlayerViewModel.h"
+#include "model/QuestManager.h"
+
+using BaseFrame::BF_App;
+
+void InGameDebugStart::Register() {
+  BaseFrame::BootstrapScene::Register();
+  InGameScene::Register();
+  eng::SceneManager::RegisterScene(kSceneName, [] {
+    eng::GameObject::Create("BF_App")->AddComponent<BF_App>();
+    eng::GameObject::Create(kSceneName)->AddComponent<InGameDebugStart>();
+  });
+}
+
+void InGameDebugStart::PrepareGame() {
+  BF_App& app = BF_App::Instance();
+  app.SetLanguage();
+  RegisterCommonPopup();
+  eng::Generator<int> steps = app.LoadDataAsync();
+  while (steps.MoveNext()) {
+  }
+  DataManager& data = DataManager::Instance();
+  const std::string deviceId = eng::Device::Info().UniqueId();
+  const bool newPlayer = DataManager::IsEmptySaveData(deviceId);
+  if (newPlayer) {
+    data.LoadFromLocal(deviceId, "Guest");
+  } else {
+    data.platformID = deviceId;
+    data.LoadPlayerBundle(EncryptedPlayerPrefs::GetString(deviceId, ""));
+  }
+  app.InstallBindings();
+  auto player = BF_App::Ioc().GetInstance<PlayerViewModel>();
+  auto fight = BF_App::Ioc().GetInstance<FightingViewModel>();
+  if (newPlayer) {
+    // The guide popups are lobby screens not drawn yet: a new debug player has seen the guides.
+    player->PlayerBundle->GameSystemGroup.m_flagTutorial = true;
+    player->SaveTutorial();
+  }
+  BaseFrame::BF_PopupManager::Init();
+  QuestManager::Instance().Init(player, fight);
+  app.isGameStart = true;
+}
+
+// The common popup's controller without its layout (the lobby screens draw it): the popups the
+// cast opens still come and go through the navigator.
+void InGameDebugStart::RegisterCommonPopup() {
+  const std::string name(BaseFrame::ToString(BaseFrame::ePopupUi::Popup_Ui));
+  if (eng::Templates::Has(name)) return;
+  eng::Templates::Register(name, [name](eng::Transform* parent) {
+    eng::GameObject* screen = eng::GameObject::CreateUI(name, parent);
+    screen->AddComponent<PopupUiViewController>();
+    return screen;
+  });
+}
+
+void InGameDebugStart::Start() {
+  PrepareGame();
+  Initialize();
+  StartRoutine(OpenGameScene());
+}
+
+eng::Routine InGameDebugStart::OpenGameScene() {
+  // The navigator comes with the bootstrap scene, loaded additively by Initialize.
+  while (!BaseFrame::FlowNavigation::HasInstance()) co_await eng::NextFrame{};
+  BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, BaseFrame::ePageUi::InGame_Ui);
+}
