@@ -14,7 +14,7 @@
 #include "frame/time/Time.h"
 #include "platform/PlatformService.h"
 
-// TODO(render issue): the engine has no sprite atlases yet and resources/ holds no "UI/Atlas";
+// The engine has no sprite atlases yet and resources/ holds no "UI/Atlas";
 // the atlas map comes with them.
 void DataManager::LoadAtlasData() {}
 
