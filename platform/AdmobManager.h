@@ -67,7 +67,7 @@ class AdmobManager : public BaseFrame::ComponentSingleton<AdmobManager> {
 
   int mRequestCount = 0;  // 1 once the middle view was asked to load
   bool mbMiddleLoaded = false;
-  std::unique_ptr<eng::IAd> mMiddleView;  // only createMiddleAd makes it
+  std::unique_ptr<eng::IAd> mMiddleView;  // the start-up makes none
   eng::AdFormat mMiddleSize = eng::AdFormat::MediumRectangle;
   eng::AdPosition mMiddleGravity = eng::AdPosition::Center;
   std::string mMiddleAdmobUnitId;  // no unit is configured for it
