@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/define/DefineSettings.h"
 #include "engine/ads/LocalAdService.h"
+#include "engine/services/Log.h"
 #include "frame/util/Log.h"
 #include "platform/ZRADs.h"
 
@@ -46,7 +47,14 @@ void AdmobManager::log(std::string_view message) {
   Log::Verbose(LogCategory::Service, StringFormat::Format("{0} - {1}", "AdmobManager", message));
 }
 
-void AdmobManager::initAdmob() { OnIDFAComplete(); }
+void AdmobManager::initAdmob() {
+  eng::Log::SetOutputEnabled(true);
+  OnIDFAComplete();
+}
+
+void AdmobManager::requestIDFA() { OnIDFAComplete(); }
+
+void AdmobManager::callbackIDFA(const std::string& /*data*/) { OnIDFAComplete(); }
 
 void AdmobManager::OnIDFAComplete() {
   log("ADMOB ::init out");
@@ -70,7 +78,7 @@ void AdmobManager::OnIDFAComplete() {
 // Each title pass comes here again: the banner made by an earlier pass is reused, so only one
 // banner view ever exists.
 void AdmobManager::createBannerAdmob() {
-  if (!mBannerView) mBannerView = Service().Create(eng::AdFormat::Banner, mBannerAdmobUnitId, mBannerGravity);
+  if (!mBannerView) mBannerView = Service().Create(mBannerSize, mBannerAdmobUnitId, mBannerGravity);
   mBannerView->Load(getAdRequest());
   mBannerView->Hide();
 }
@@ -78,7 +86,7 @@ void AdmobManager::createBannerAdmob() {
 void AdmobManager::createMiddleAdmob() {
   mRequestCount = 0;
   mbMiddleLoaded = false;
-  mMiddleView = Service().Create(eng::AdFormat::MediumRectangle, mMiddleAdmobUnitId, mMiddleGravity);
+  mMiddleView = Service().Create(mMiddleSize, mMiddleAdmobUnitId, mMiddleGravity);
   mMiddleView->Load(getAdRequest());
   mMiddleView->Hide();
 }
@@ -86,6 +94,7 @@ void AdmobManager::createMiddleAdmob() {
 void AdmobManager::loadFullAdAdmob() {
   bInterAdReady = false;
   mFullView = Service().Create(eng::AdFormat::Interstitial, mFullAdmobUnitId, eng::AdPosition::Center);
+  mFullView->events.onOpening = [this] { OnInterAdOpening(); };
   mFullView->events.onLoaded = [this] { OnInterAdLoaded(); };
   mFullView->events.onFailedToLoad = [this](const std::string& message) { OnInterAdFailedToLoad(message); };
   mFullView->events.onClosed = [this] { OnInterAdClosed(); };
@@ -97,9 +106,46 @@ void AdmobManager::createRewardAd(const std::string& p_strAdmobUnitId) {
   bRewardDone = false;
   mRewardedVideoAd = Service().Create(eng::AdFormat::Rewarded, mRewardAdmobUnitId, eng::AdPosition::Center);
   mRewardedVideoAd->events.onLoaded = [this] { OnRewardBasedVideoLoaded(); };
+  mRewardedVideoAd->events.onOpening = [this] { OnRewardBasedVideoOpening(); };
   mRewardedVideoAd->events.onUserEarnedReward = [this] { OnRewardBasedVideoRewarded(); };
   mRewardedVideoAd->events.onClosed = [this] { OnRewardBasedVideoClosed(); };
-  mRewardedVideoAd->Load(getAdRequest());
+  loadRewardedVideoAd();
+}
+
+void AdmobManager::loadRewardedVideoAd() {
+  if (mRewardedVideoAd) mRewardedVideoAd->Load(getAdRequest());
+}
+
+void AdmobManager::createFullAdmob() { loadFullAdAdmob(); }
+
+void AdmobManager::createBannerAd(eng::AdFormat p_adsize, eng::AdPosition p_gravity,
+                                  const std::string& p_strAdmobUnitId) {
+  mBannerSize = p_adsize;
+  mBannerGravity = p_gravity;
+  mBannerAdmobUnitId = p_strAdmobUnitId;
+  mBannerView = nullptr;
+  createBannerAdmob();
+}
+
+void AdmobManager::createMiddleAd(eng::AdFormat p_adsize, eng::AdPosition p_gravity,
+                                  const std::string& p_strAdmobUnitId) {
+  mMiddleSize = p_adsize;
+  mMiddleGravity = p_gravity;
+  mMiddleAdmobUnitId = p_strAdmobUnitId;
+  mMiddleView = nullptr;
+  createMiddleAdmob();
+}
+
+void AdmobManager::createFullAd(const std::string& p_strAdmobUnitId) {
+  mFullAdmobUnitId = p_strAdmobUnitId;
+  mFullView = nullptr;
+  loadFullAdAdmob();
+}
+
+void AdmobManager::destroy() {
+  mBannerView = nullptr;
+  mMiddleView = nullptr;
+  mFullView = nullptr;
 }
 
 eng::AdRequest AdmobManager::getAdRequest() const { return eng::AdRequest{TestDevices()}; }
@@ -135,6 +181,12 @@ void AdmobManager::fullOnlyView() {
   }
 }
 
+void AdmobManager::admobsView(bool bBanner, bool bMiddle, bool bFull) {
+  middleOnlyView(bMiddle);
+  if (bFull) fullOnlyView();
+  bannerOnlyView(bBanner);
+}
+
 bool AdmobManager::showRewardAd() {
   isRewardReady = false;
   if (!mRewardedVideoAd || !mRewardedVideoAd->IsLoaded()) return false;
@@ -149,6 +201,21 @@ void AdmobManager::OnInterAdClosed() {
 
 void AdmobManager::OnInterAdFailedToLoad(const std::string& message) {
   log(StringFormat::Format("OnInterAdFailedToLoad : {0}", message));
+}
+
+void AdmobManager::AdmobBannerLoadFailed() {
+  mBannerView = nullptr;
+  createBannerAdmob();
+}
+
+void AdmobManager::OnMiddleAdLoadFailed() {
+  mMiddleView = nullptr;
+  createMiddleAdmob();
+}
+
+void AdmobManager::onInterAdFailedToLoad() {
+  mFullView = nullptr;
+  loadFullAdAdmob();
 }
 
 void AdmobManager::OnRewardBasedVideoRewarded() { DataManager::isAdRewarded = true; }

@@ -1,6 +1,7 @@
 #include "platform/ZRADCombine.h"
 
 #include <string>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/tables/BF_Table.h"
@@ -14,6 +15,7 @@
 #include "model/PlayerViewModel.h"
 #include "model/UnbiasedDateTime.h"
 #include "platform/AdmobManager.h"
+#include "platform/ZRPlatform.h"
 
 namespace {
 
@@ -138,9 +140,42 @@ void ZRADCombine::Combine_Show(AD_TYPE _Type, ADMOB_TYPE _AdmobType, bool _Enabl
     return;
   }
   if (DataManager::isADView) return;  // one video at a time
+  ReportVideoRequest();
   DataManager::isADView = true;
   DataManager::ADStart = true;
   ShowRewardBasedVideo();
+}
+
+// What the analytics hear of a video request, by the first raised kind; the secret reward
+// reports nothing, and the boat and turtle videos both report the boat.
+void ZRADCombine::ReportVideoRequest() const {
+  ZRPlatform& platform = ZRPlatform::Instance();
+  if (DataManager::ADRetry) {
+    platform.AnalyticsLogScreen("ADRetry_Show");
+    return;
+  }
+  if (DataManager::ADGift) {
+    platform.AnalyticsLogScreen("ADGift_Show");
+    return;
+  }
+  const std::pair<const bool*, const char*> contents[] = {
+      {&DataManager::isAdShopCoin, "AdShop_Coin"},
+      {&DataManager::isAdShopNeedle, "AdShop_Needle"},
+      {&DataManager::isAdShopFeed, "AdShop_Feed"},
+      {&DataManager::isAdShopStimeCapsule, "AdShop_STimeCapsule"},
+      {&DataManager::isAdShopXpCapsule, "AdShop_XpCapsule"},
+      {&DataManager::isAdShopCoinCapsule, "Adshop_CoinCapsule"},
+      {&DataManager::isAdShopMcoin, "AdShop_MCoin"},
+      {&DataManager::isCoinAdButtonClick, "AdLevelUp_Reward"},
+      {&DataManager::isAdRandomMcoin, "AdRandomMCoin"},
+  };
+  for (const auto& [flag, content] : contents) {
+    if (!*flag) continue;
+    platform.FBAppEvent_Contents(content);
+    return;
+  }
+  if (DataManager::isAdSecret) return;
+  platform.FBAppEvent_Contents(AuaVideoShow ? "AdUnlcok_AquaSlot" : "AdBoat_Show");
 }
 
 void ZRADCombine::AdMob_Show(ADMOB_TYPE _Type, bool _Enable) {
@@ -316,6 +351,15 @@ void ZRADCombine::Combine_Show_Fail() {
   DropPendingKind();
   BF_PopupManager::OpenNoticePopup(PopupText("Popup_56"));
 }
+
+void ZRADCombine::Combine_Skip_Video() {
+  AuaVideoShow = false;
+  DataManager::isADView = false;
+  DataManager::ADStart = false;
+  m_isShowFullBanner = false;
+}
+
+void ZRADCombine::HandleRewardBasedVideoRewarded() { DataManager::isAdRewarded = true; }
 
 void ZRADCombine::HideBandIfShown() {
   if (m_isShowBandBanner) Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::BAND, false);

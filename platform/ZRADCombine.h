@@ -20,10 +20,18 @@ class ZRADCombine {
   void Combine_Reward_Complete();
   void Combine_Show_Close();
   void Combine_Show_Fail();
+  // Forgets the pending video without settling it: no grant, no close handling.
+  void Combine_Skip_Video();
+  // The ad network's reward event; the ads manager raises the same flag itself.
+  void HandleRewardBasedVideoRewarded();
+  // Never reports a loaded video.
+  bool Combine_LoadCheck() const { return false; }
+  void Combine_BandShow(ADMOB_TYPE _Type, bool _Enable) { AdMob_Show(_Type, _Enable); }
 
   void AdMob_Show(ADMOB_TYPE _Type, bool _Enable);
   void AdMob_Band(bool _Enable);
   void AdMob_Midle(bool _Enable);
+  void AdMob_Full() { ShowInterstitialAd(); }
   void ShowInterstitialAd();
   void ShowRewardBasedVideo();
 
@@ -49,4 +57,5 @@ class ZRADCombine {
   void GrantAdTurtle();
   void GrantFreeCoin();
   bool DropPendingKind();
+  void ReportVideoRequest() const;
 };

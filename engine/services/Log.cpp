@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +29,8 @@ struct LogState {
   std::filesystem::path filePath;
   std::string lastNotice;  // the last file problem told on stderr, so it is told once
 };
+
+std::atomic<bool> outputEnabled{true};
 
 LogState& State() {
   static LogState state;
@@ -143,7 +146,12 @@ std::string_view Log::LevelName(Level level) {
   return "UNKNOWN";
 }
 
+void Log::SetOutputEnabled(bool enabled) { outputEnabled = enabled; }
+
+bool Log::OutputEnabled() { return outputEnabled; }
+
 void Log::Write(Level level, LogCategory category, std::string_view text) {
+  if (!outputEnabled) return;
   const std::string line = FormatLine(level, category, text);
   LogState& state = State();
   std::lock_guard lock(state.mutex);

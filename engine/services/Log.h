@@ -26,6 +26,10 @@ class Log {
 
   static std::string_view LevelName(Level level);
 
+  // The log's on/off switch; on from the start. While off, lines go nowhere, captures included.
+  static void SetOutputEnabled(bool enabled);
+  static bool OutputEnabled();
+
   // Records every line written while it lives, so a test can assert on the
   // errors it expects; silences standard error by default to keep output clean.
   class ScopedCapture {

@@ -54,8 +54,9 @@ std::string Upper(std::string text) {
 void BF_App::Awake() {
   ComponentSingleton::Awake();
   if (!IsRegisteredInstance()) return;
-  // Multi-touch is off and the engine logs already; only the frame rate and the seed are ours.
+  // Multi-touch is off already.
   eng::Time::targetFrameRate = 60;
+  eng::Log::SetOutputEnabled(true);
   BF_Util::InitRandom();
 }
 

@@ -76,6 +76,19 @@ TEST_F(LogTest, CapturesRecordOnlyWhileTheyLive) {
   EXPECT_TRUE(later.Lines().empty());
 }
 
+TEST_F(LogTest, SwitchedOffTheLogWritesNothingUntilSwitchedOnAgain) {
+  Log::ScopedCapture capture;
+  Log::SetOutputEnabled(false);
+  Log::Error(LogCategory::Service, "while off");
+  Log::SetOutputEnabled(true);
+  Log::Info(LogCategory::Service, "back on");
+  EXPECT_FALSE(capture.Contains(Level::Error, {"while off"}));
+  EXPECT_TRUE(capture.Contains(Level::Info, {"back on"}));
+  const std::vector<std::string> lines = FileLines(temp_ / "tarnwick.log");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(EndsWith(lines[0], "back on"));
+}
+
 TEST_F(LogTest, LinesAreAppendedToTheLogFileAsOneLineEach) {
   Log::ScopedCapture capture;
   Log::Warning(LogCategory::Navigation, "route lost");

@@ -13,6 +13,7 @@
 #include "engine/ads/LocalAdView.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/device/Device.h"
@@ -89,6 +90,11 @@ class AdFixture : public ::testing::Test {
   // Until every ad has answered its load.
   void WaitForLoads() { h.StepSeconds(network_->options().loadSeconds + 0.1f); }
 
+  static int CountAds(const std::string& name) {
+    int count = 0;
+    for (eng::GameObject* root : eng::Engine::Get().persistentScene().GetRootGameObjects()) count += root->name() == name;
+    return count;
+  }
   static eng::LocalAdView* Showing(const std::string& name) {
     eng::GameObject* ad = eng::GameObject::Find(name);
     eng::LocalAdView* view = ad ? ad->GetComponent<eng::LocalAdView>() : nullptr;

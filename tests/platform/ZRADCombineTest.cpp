@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/services/Log.h"
 #include "frame/localization/BF_Localization.h"
@@ -16,11 +18,6 @@ constexpr int kCoinReward = 900;  // tbl_adShop row 1
 
 class ZRADCombineTest : public AdFixture {
  protected:
-  static int CountAds(const std::string& name) {
-    int count = 0;
-    for (eng::GameObject* root : eng::Engine::Get().persistentScene().GetRootGameObjects()) count += root->name() == name;
-    return count;
-  }
   // The shop's coin offer: its flag raised, then the video asked for.
   void AskForCoinVideo() {
     DataManager::isAdShopCoin = true;
@@ -168,6 +165,65 @@ TEST_F(ZRADCombineTest, ASecondTitlePassReusesTheBannerView) {
   EXPECT_NE(Showing("LocalAd Banner"), nullptr);
   Front().Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::BAND, false);
   EXPECT_EQ(Showing("LocalAd Banner"), nullptr);
+}
+
+TEST_F(ZRADCombineTest, SkippingTheVideoForgetsItWithoutSettlingIt) {
+  WaitForLoads();
+  DataManager::isAdShopCoin = true;
+  Front().AuaVideoShow = true;
+  Front().m_isShowFullBanner = true;
+  Front().Combine_Show(AD_TYPE::VIDEO, ADMOB_TYPE::BAND, false);
+  Front().Combine_Skip_Video();
+  EXPECT_FALSE(DataManager::isADView);
+  EXPECT_FALSE(DataManager::ADStart);
+  EXPECT_FALSE(Front().AuaVideoShow);
+  EXPECT_FALSE(Front().m_isShowFullBanner);
+  EXPECT_TRUE(DataManager::isAdShopCoin) << "the kind waits for the next video";
+  Front().SettlePendingVideo();  // what the resume does
+  EXPECT_EQ(DataManager::ADFailCount, 0) << "no close handling";
+  EXPECT_TRUE(DataManager::isAdShopCoin);
+}
+
+// The front's own reward handler counts as the network's: a video closed early after it pays.
+TEST_F(ZRADCombineTest, TheFrontsRewardHandlerMarksTheVideoRewarded) {
+  WaitForLoads();
+  const int coins = Player()->GetCoin();
+  AskForCoinVideo();
+  Front().HandleRewardBasedVideoRewarded();
+  PressClose(kRewarded);
+  EXPECT_EQ(Player()->GetCoin(), coins + kCoinReward);
+  EXPECT_EQ(DataManager::ADFailCount, 0);
+  EXPECT_FALSE(DataManager::isAdRewarded);
+}
+
+TEST_F(ZRADCombineTest, LoadCheckNeverReportsALoadedVideo) {
+  WaitForLoads();
+  ASSERT_TRUE(Manager().mRewardedVideoAd->IsLoaded());
+  EXPECT_FALSE(Front().Combine_LoadCheck());
+}
+
+TEST_F(ZRADCombineTest, BandShowActsAsTheBannerRequests) {
+  Player()->PlayerBundle->PlayerGroup.m_level = 3;
+  WaitForLoads();
+  Front().Combine_BandShow(ADMOB_TYPE::BAND, true);
+  EXPECT_TRUE(Front().m_isShowBandBanner);
+  EXPECT_NE(Showing("LocalAd Banner"), nullptr);
+  Front().Combine_BandShow(ADMOB_TYPE::BAND, false);
+  EXPECT_FALSE(Front().m_isShowBandBanner);
+  EXPECT_EQ(Showing("LocalAd Banner"), nullptr);
+  Front().Combine_BandShow(ADMOB_TYPE::FULL, true);
+  EXPECT_NE(Showing(kInterstitial), nullptr);
+  EXPECT_TRUE(Front().m_isShowFullBanner);
+}
+
+TEST_F(ZRADCombineTest, AdMobFullShowsTheInterstitialFromLevelThreeOnly) {
+  WaitForLoads();
+  for (const auto& [level, shown] : {std::pair{2, false}, std::pair{3, true}}) {
+    Player()->PlayerBundle->PlayerGroup.m_level = level;
+    Front().AdMob_Full();
+    EXPECT_EQ(Showing(kInterstitial) != nullptr, shown) << "level " << level;
+    EXPECT_EQ(Front().m_isShowFullBanner, shown) << "level " << level;
+  }
 }
 
 }  // namespace
