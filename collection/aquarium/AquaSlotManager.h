@@ -35,6 +35,11 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
 
   // Shows a notice with the popup text of this key; the common popup unless a test replaces it.
   std::function<void(const std::string& key)> openNotice;
+  // Plays a rewarded video that pays feed (AquaFeeding::RequestFeedVideo); the ad front installs it.
+  std::function<void()> showFeedVideo;
+  // Run after feed reached the stock from outside the page (the feed video's reward), so the
+  // open aquarium page can rewrite its stock label; the page installs it while it shows.
+  std::function<void()> onFishFoodChanged;
 
   // A fresh aquarium; the kept fish stay.
   void Init();
@@ -69,6 +74,11 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
   void BuyMaxSlot();
   // Recomputes the tank buffs and hands them to the player's stats.
   void SetAquaBuff();
+  // Feed earned outside the page (the feed video's reward): added to the stock and saved.
+  void AddFishFood(int units);
+  // The longest remaining growth over every kept fish, clearing m_GrowTime of each whose
+  // growth has run out.
+  std::uint32_t GetMaximumGrowthTime();
 
   // The selected tank's free-feeding date, cool-down and touch count.
   const std::string& FeedBtnCoolTimeDate() const { return m_FeedBtnCoolTimeDate[Selected()]; }
