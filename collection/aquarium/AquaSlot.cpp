@@ -97,8 +97,9 @@ std::uint32_t AquaSlot::GrowTime() {
   return 0;
 }
 
-int AquaSlot::m_ExtFeedMoney() const {
-  const tbl_aquarium row = OwnTankRow(*this);
+int AquaSlot::m_ExtFeedMoney() const { return m_ExtFeedMoney(OwnTankRow(*this)); }
+
+int AquaSlot::m_ExtFeedMoney(const tbl_aquarium& row) const {
   if (row.fFeed_time <= 0) return 0;
   // A save can carry any feed count; the game never gives more than five feedings.
   const std::int64_t feedings = std::min<std::int64_t>(m_GetFeed / static_cast<std::uint32_t>(row.fFeed_time), kMaxFeedings);
@@ -118,5 +119,5 @@ int AquaSlot::m_CurrentSellMoney() {
   // kept from another tank's page, or just moved) is no growth, never a negative value.
   const float grown = growth <= 0 ? 1.0f : std::clamp((growth - remaining) / growth, 0.0f, 1.0f);
   const float bonus = row.fGrowth_Complete_Coin * static_cast<float>(RewardCoin(*this)) * grown;
-  return Coins(std::int64_t{m_CatchSellMoney} + m_ExtFeedMoney() + Narrow::TruncToInt(bonus));
+  return Coins(std::int64_t{m_CatchSellMoney} + m_ExtFeedMoney(row) + Narrow::TruncToInt(bonus));
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/bundle/DateTime.h"
+#include "data/tables/tbl_aquarium.h"
 
 // One kept fish, as the aquarium save holds it in 12 fields.
 class AquaSlot {
@@ -47,6 +48,8 @@ class AquaSlot {
   // The sale values, from the fish's table row and its own tank's row (the page only ever
   // values the fish of the tank it shows). Coins added by feed, at most five feedings' worth:
   int m_ExtFeedMoney() const;
+  // The same against a given tank row (the page's copy).
+  int m_ExtFeedMoney(const tbl_aquarium& row) const;
   // What the fish sells for once fully grown, without the feed part.
   int m_MaxSellMoney() const;
   // What it sells for now: the catch value, the feed part and the grown share of the growth

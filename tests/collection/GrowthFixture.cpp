@@ -7,6 +7,7 @@
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
 #include "frame/app/BF_App.h"
+#include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
 
 DateTime GrowthFixture::Now() { return DateTime::UnbiasedNow(); }
@@ -33,6 +34,7 @@ void GrowthFixture::SetBack(double seconds) {
 }
 
 std::shared_ptr<PlayerViewModel> GrowthFixture::Player(int coins) {
+  PlayerModelHooks::Installed().openLevelUpPopup = [this] { ++levelUps; };
   auto player = std::make_shared<PlayerViewModel>(
       std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew(BF_Table::Instance())), BF_Table::Instance());
   player->SetCoin(coins);

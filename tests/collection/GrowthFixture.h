@@ -29,7 +29,9 @@ class GrowthFixture : public AquariumFixture {
   // Sets the device clock back (or forward, for a negative value).
   void SetBack(double seconds);
   // A player model over a fresh bundle, registered where the aquarium finds it; `coins` saved.
+  // Its level-up popups are counted in `levelUps`.
   std::shared_ptr<PlayerViewModel> Player(int coins = 0);
+  int levelUps = 0;
   // The player as the next run loads it from the store.
   static std::shared_ptr<PlayerViewModel> PlayerAfterRestart();
   // The aquarium as the next run loads it from the store.
