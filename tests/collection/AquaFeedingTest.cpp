@@ -17,7 +17,7 @@ class AquaFeedingTest : public GrowthFixture {
   ~AquaFeedingTest() override { DataManager::isAdShopFeed = false; }
   // The feed seconds of the first fish as the next run reads them.
   std::uint32_t StoredFeed() {
-    RestartAquarium();
+    Restart();
     return aqua->_slotList.at(0).m_GetFeed;
   }
 };
@@ -151,11 +151,8 @@ TEST_F(AquaFeedingTest, AFeedCountThatDoesNotReadLosesNothing) {
       {"feed stock not a number", badStock, "feed stock (field 1) does not read; it stays at 3", 3, 1800},
   };
   for (const Case& c : cases) {
-    aqua->_slotList.clear();
-    aqua->Init();
-    Store(c.text);
     eng::Log::ScopedCapture log;
-    aqua->OnDataLoad();
+    Restart(c.text);
     EXPECT_TRUE(aqua->m_flagDataLoad) << c.name;
     EXPECT_TRUE(log.Contains(Level::Warning, {c.logged, "AquaSlotDataBackup"})) << c.name;
     EXPECT_EQ(Stored("AquaSlotDataBackup"), c.text) << c.name;

@@ -75,14 +75,14 @@ TEST_F(AquaSaleTest, ASaleReadsBackAfterARestart) {
   Player(1000);
   ASSERT_TRUE(AquaSale::SellOne(*aqua, aqua->_slotList[1], Now()));
   ASSERT_TRUE(AquaSale::SellAll(*aqua, 1, Now()));
-  RestartAquarium();
+  Restart();
   ASSERT_EQ(aqua->_slotList.size(), 2u);
   EXPECT_EQ(aqua->SlotUsed(0), 2);
   EXPECT_EQ(aqua->SlotUsed(1), 0);
   EXPECT_EQ(aqua->_slotList[1].m_GetFeed, 2u * kFeedStep);  // the fed one is the one left
   EXPECT_EQ(PlayerAfterRestart()->GetCoin(), 1000 + 330 + 200);
   ASSERT_TRUE(AquaSale::SellAllFullyGrown(*aqua, 0, Now()));
-  RestartAquarium();
+  Restart();
   ASSERT_EQ(aqua->_slotList.size(), 1u);
   EXPECT_FALSE(aqua->_slotList[0].m_MaxMark);
   EXPECT_EQ(PlayerAfterRestart()->GetCoin(), 1000 + 330 + 200 + 382);

@@ -47,9 +47,3 @@ std::shared_ptr<PlayerViewModel> GrowthFixture::PlayerAfterRestart() {
   return std::make_shared<PlayerViewModel>(
       std::make_shared<PlayerBundleV1>(PlayerBundleV1::GenerateNew(BF_Table::Instance())), BF_Table::Instance());
 }
-
-void GrowthFixture::RestartAquarium() {
-  aqua->_slotList.clear();
-  aqua->Init();
-  aqua->OnDataLoad();
-}

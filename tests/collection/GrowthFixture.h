@@ -34,6 +34,4 @@ class GrowthFixture : public AquariumFixture {
   int levelUps = 0;
   // The player as the next run loads it from the store.
   static std::shared_ptr<PlayerViewModel> PlayerAfterRestart();
-  // The aquarium as the next run loads it from the store.
-  void RestartAquarium();
 };
