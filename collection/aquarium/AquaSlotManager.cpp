@@ -244,7 +244,6 @@ void AquaSlotManager::AddFishFood(int units) {
   }
   m_FishFood = Narrow::TruncToInt(static_cast<double>(m_FishFood) + units);
   OnDataSave();
-  if (onFishFoodChanged) onFishFoodChanged();
 }
 
 std::uint32_t AquaSlotManager::GetMaximumGrowthTime() {

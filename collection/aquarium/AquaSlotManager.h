@@ -37,9 +37,6 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
   std::function<void(const std::string& key)> openNotice;
   // Plays a rewarded video that pays feed (AquaFeeding::RequestFeedVideo); the ad front installs it.
   std::function<void()> showFeedVideo;
-  // Run after feed reached the stock from outside the page (the feed video's reward), so the
-  // open aquarium page can rewrite its stock label; the page installs it while it shows.
-  std::function<void()> onFishFoodChanged;
 
   // A fresh aquarium; the kept fish stay.
   void Init();
@@ -74,7 +71,8 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
   void BuyMaxSlot();
   // Recomputes the tank buffs and hands them to the player's stats.
   void SetAquaBuff();
-  // Feed earned outside the page (the feed video's reward): added to the stock and saved.
+  // Feed earned outside the page (the feed video's reward): added to the stock and saved. The ad
+  // front rewrites the open page's stock label itself.
   void AddFishFood(int units);
   // The longest remaining growth over every kept fish, clearing m_GrowTime of each whose
   // growth has run out.

@@ -111,22 +111,18 @@ TEST_F(AquaFeedingTest, TheFeedVideoRaisesItsFlagAndItsRewardReachesTheStock) {
   EXPECT_FALSE(DataManager::isAdShopFeed);
   EXPECT_TRUE(log.Contains(Level::Warning, {"feed video"}));
 
-  int videos = 0, labels = 0;
+  int videos = 0;
   aqua->showFeedVideo = [&] { ++videos; };
-  aqua->onFishFoodChanged = [&] { ++labels; };
   EXPECT_TRUE(AquaFeeding::RequestFeedVideo(*aqua));
   EXPECT_TRUE(DataManager::isAdShopFeed);
   EXPECT_EQ(videos, 1);
   aqua->AddFishFood(5);
   EXPECT_EQ(aqua->m_FishFood, 8);
-  EXPECT_EQ(labels, 1);
   EXPECT_EQ(Stored().substr(0, 4), "0;8;");
   aqua->AddFishFood(-2);
   EXPECT_EQ(aqua->m_FishFood, 8);
-  EXPECT_EQ(labels, 1);
   EXPECT_TRUE(log.Contains(Level::Warning, {"-2 units"}));
   aqua->showFeedVideo = nullptr;
-  aqua->onFishFoodChanged = nullptr;
 }
 
 // A feed count in a save that does not read: the log says where, the fish and the rest stay,
