@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "GrowthFixture.h"
 #include "collection/aquarium/AquaSale.h"
 #include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+#include "support/TempDir.h"
 #include "model/PlayerViewModel.h"
 
 namespace {
@@ -86,6 +91,36 @@ TEST_F(AquaSaleTest, ASaleReadsBackAfterARestart) {
   ASSERT_EQ(aqua->_slotList.size(), 1u);
   EXPECT_FALSE(aqua->_slotList[0].m_MaxMark);
   EXPECT_EQ(PlayerAfterRestart()->GetCoin(), 1000 + 330 + 200 + 382);
+}
+
+// A process killed the moment a sale returns has it on disk: coins and aquarium both.
+TEST_F(AquaSaleTest, ASaleSurvivesAKillRightAfterIt) {
+  test::TempDir temp("tarnwick-aqua-sale-kill");
+  const std::filesystem::path file = temp / "prefs.db";
+  ASSERT_TRUE(eng::PlayerPrefs::Open(file));
+  StockTheTanks();
+  Player(1000);
+  aqua->OnDataSave();
+  eng::PlayerPrefs::Close();  // no connection crosses the fork
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!eng::PlayerPrefs::Open(file)) _exit(2);
+    if (!AquaSale::SellAll(*aqua, 0, Now())) _exit(3);
+    raise(SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the seller ended with " << status;
+
+  ASSERT_TRUE(eng::PlayerPrefs::Open(file));
+  Restart();
+  EXPECT_EQ(aqua->SlotUsed(0), 0);
+  EXPECT_EQ(aqua->SlotUsed(1), 1);
+  EXPECT_EQ(PlayerAfterRestart()->GetCoin(), 1000 + 977);
+  eng::PlayerPrefs::OpenInMemory();
 }
 
 TEST_F(AquaSaleTest, ASaleAcrossADaysPauseAndAClockSetBack) {
