@@ -25,9 +25,9 @@ void AquaFeeding::FishFeed(AquaSlotManager& aquarium, const tbl_aquarium& row) {
   const std::int64_t step = std::max(row.fFeed_time, 0);
   for (AquaSlot& fish : aquarium._slotList) {
     if (fish.m_AquaID != aquarium.m_SelectAquaID) continue;
-    if (fish.m_GetFeed < kMaxFeedings * step) fish.m_GetFeed += static_cast<std::uint32_t>(step);
+    if (fish.m_GetFeed < AquaSlot::kMaxFeedings * step) fish.m_GetFeed += static_cast<std::uint32_t>(step);
     // The full-grown mark follows in the next growth pass.
-    if (static_cast<std::int64_t>(fish.m_GrowTime) - static_cast<std::int64_t>(fish.m_GetFeed) <= 0) fish.m_GrowTime = 0;
+    if (fish.GrowthLeft() <= 0) fish.m_GrowTime = 0;
   }
 }
 

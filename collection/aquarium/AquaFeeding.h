@@ -11,8 +11,6 @@ class AquaSlotManager;
 // takes the page's copy of the tank's row; each that changes the model saves it.
 class AquaFeeding {
  public:
-  static constexpr std::uint32_t kMaxFeedings = 5;  // a fish takes no more feed after five
-
   // What the feed button leads to on the selected tank.
   enum class Offer {
     NothingToFeed,  // every fish fully grown, or none: notice "Popup_28"

@@ -15,7 +15,7 @@ void AquaGrowth::UpdateGrowTime(AquaSlotManager& aquarium, const DateTime& now) 
     const int growth = aquarium.GetTemplate(static_cast<std::uint16_t>(tank + 1)).fGrowth_Time;
     for (AquaSlot& fish : aquarium._slotList) {
       if (fish.m_AquaID != tank) continue;
-      if (static_cast<std::int64_t>(fish.m_GrowTime) - static_cast<std::int64_t>(fish.m_GetFeed) < 1) {
+      if (fish.GrowthLeft() < 1) {
         fish.m_GrowTime = 0;
         fish.m_MaxMark = true;
         continue;

@@ -99,7 +99,8 @@ bool AquaSaveReader::ReadFish(const AquaSaveFields& fields, std::size_t pos, int
     }
     if (!fields.UInt(at + AquaSlot::kFeedField)) {
       outcome.problems.push_back("fish record " + std::to_string(k) + "'s feed count (" +
-                                 Position(at + AquaSlot::kFeedField) + ") does not read; the fish is kept with no feed");
+                                 Position(at + AquaSlot::kFeedField) +
+                                 ") does not read; the fish is kept with no feed");
     }
     if (slot.m_AquaID < 0 || slot.m_AquaID >= AquaSaveData::kTankCount) {
       outcome.problems.push_back("fish record " + std::to_string(k) + " names tank " + std::to_string(slot.m_AquaID) +

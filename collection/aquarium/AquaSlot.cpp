@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::int64_t kMaxFeedings = 5;
-
 // A coin sum as the int the sale values are, saturating instead of wrapping.
 int Coins(std::int64_t sum) { return Narrow::TruncToInt(static_cast<double>(sum)); }
 
@@ -91,7 +89,7 @@ std::string AquaSlot::ToString() const {
 DateTime AquaSlot::CatchDateTime() const { return AquaDateText::ReadOrNow(m_CatchTime, "catch time"); }
 
 std::uint32_t AquaSlot::GrowTime() {
-  const std::int64_t remaining = static_cast<std::int64_t>(m_GrowTime) - static_cast<std::int64_t>(m_GetFeed);
+  const std::int64_t remaining = GrowthLeft();
   if (remaining > 0) return static_cast<std::uint32_t>(remaining);
   m_GrowTime = 0;
   return 0;
@@ -102,8 +100,9 @@ int AquaSlot::m_ExtFeedMoney() const { return m_ExtFeedMoney(OwnTankRow(*this));
 int AquaSlot::m_ExtFeedMoney(const tbl_aquarium& row) const {
   if (row.fFeed_time <= 0) return 0;
   // A save can carry any feed count; the game never gives more than five feedings.
-  const std::int64_t feedings = std::min<std::int64_t>(m_GetFeed / static_cast<std::uint32_t>(row.fFeed_time), kMaxFeedings);
-  return Narrow::TruncToInt(row.fFeed_Plus_Coin * static_cast<float>(feedings) * static_cast<float>(RewardCoin(*this)));
+  const std::uint32_t feedings = std::min(m_GetFeed / static_cast<std::uint32_t>(row.fFeed_time), kMaxFeedings);
+  const float coins = row.fFeed_Plus_Coin * static_cast<float>(feedings) * static_cast<float>(RewardCoin(*this));
+  return Narrow::TruncToInt(coins);
 }
 
 int AquaSlot::m_MaxSellMoney() const {

@@ -211,7 +211,7 @@ TEST_F(AquaGrowthTest, ElapsedIsWholeSecondsAndNeverNegative) {
   const DateTime start = Now();
   EXPECT_EQ(AquaGrowth::Elapsed(start, start.AddSeconds(59.9)), 59);
   EXPECT_EQ(AquaGrowth::Elapsed(start, start.AddSeconds(-59.9)), 0);
-  EXPECT_EQ(AquaGrowth::Elapsed(DateTime(), start), static_cast<std::int64_t>(start.Ticks() / DateTime::TicksPerSecond));
+  EXPECT_EQ(AquaGrowth::Elapsed(DateTime(), start), start.Ticks() / DateTime::TicksPerSecond);
 }
 
 }  // namespace
