@@ -26,12 +26,17 @@ AquaSaveReader::Outcome AquaSaveReader::Read(std::span<const std::string> fields
   const auto count = read.Int(0);
   const auto food = read.Int(1);
   const auto fullMark = read.Bool(2);
-  if (!count || !food || !fullMark || *count < 0) {
+  if (!count || !fullMark || *count < 0) {
     outcome.refused = true;
     outcome.problems.push_back("its first three fields (fish count, feed, full mark) do not read");
     return outcome;
   }
-  into.m_FishFood = *food;
+  if (food) {
+    into.m_FishFood = *food;
+  } else {
+    outcome.problems.push_back("the feed stock (field 1) does not read; it stays at " +
+                               std::to_string(into.m_FishFood));
+  }
   into.m_FishingSceneFullMark = *fullMark;
   std::size_t pos = AquaSaveData::kHeadFields;
   for (int tank = 0; tank < kTanksOfEverySave; ++tank) {
@@ -91,6 +96,11 @@ bool AquaSaveReader::ReadFish(const AquaSaveFields& fields, std::size_t pos, int
     if (!slot.SetUp(fields.All(), at)) {
       outcome.problems.push_back("fish record " + std::to_string(k) + " does not read at " + Position(at));
       return false;
+    }
+    if (!fields.UInt(at + AquaSlot::kFeedField)) {
+      outcome.problems.push_back("fish record " + std::to_string(k) + "'s feed count (" +
+                                 Position(at + AquaSlot::kFeedField) +
+                                 ") does not read; the fish is kept with no feed");
     }
     if (slot.m_AquaID < 0 || slot.m_AquaID >= AquaSaveData::kTankCount) {
       outcome.problems.push_back("fish record " + std::to_string(k) + " names tank " + std::to_string(slot.m_AquaID) +

@@ -20,7 +20,9 @@ class AquaSaveReader {
 
   // Reads `fields` from `start` over `into`, whose tanks stand for those an older save lacks.
   // Mended, each with a problem line: a fish of an unknown tank or fish id is left out, a
-  // date-time that does not read counts from now. Every date-time is kept in the invariant form.
+  // date-time that does not read counts from now, a feed stock that does not read stays as
+  // `into` has it, a fish's feed count that does not read counts as no feed. Every date-time
+  // is kept in the invariant form.
   static Outcome Read(std::span<const std::string> fields, std::size_t start, const BF_Table& tables,
                       AquaSaveData& into);
 

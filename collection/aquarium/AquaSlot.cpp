@@ -1,10 +1,25 @@
 #include "collection/aquarium/AquaSlot.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "collection/aquarium/AquaDateText.h"
 #include "collection/aquarium/AquaSaveFields.h"
 #include "collection/aquarium/AquaSlotManager.h"
+#include "data/tables/BF_Table.h"
+#include "model/Narrow.h"
+
+namespace {
+
+// A coin sum as the int the sale values are, saturating instead of wrapping.
+int Coins(std::int64_t sum) { return Narrow::TruncToInt(static_cast<double>(sum)); }
+
+tbl_aquarium OwnTankRow(const AquaSlot& fish) { return BF_Table::Instance().GetTblAquarium(fish.m_AquaID + 1); }
+
+int RewardCoin(const AquaSlot& fish) { return BF_Table::Instance().GetTblFishInfo(fish.m_FishID).wReward_Coin; }
+
+}  // namespace
 
 bool AquaSlot::SetUp(std::span<const std::string> fields, std::size_t start) {
   const AquaSaveFields read(fields);
@@ -18,10 +33,10 @@ bool AquaSlot::SetUp(std::span<const std::string> fields, std::size_t start) {
   const auto sellMoney = read.Int(start + 7);
   const auto date = read.Text(start + 8);
   const auto catchTime = read.Text(start + 9);
-  const auto getFeed = read.UInt(start + 10);
+  const auto getFeed = read.UInt(start + kFeedField);
   const auto growTime = read.UInt(start + 11);
   if (!aquaId || !maxMark || !special || !fishId || !rarity || !length || !mapId || !sellMoney || !date || !catchTime ||
-      !getFeed || !growTime) {
+      !growTime) {
     return false;
   }
   m_AquaID = *aquaId;
@@ -34,7 +49,7 @@ bool AquaSlot::SetUp(std::span<const std::string> fields, std::size_t start) {
   m_CatchSellMoney = *sellMoney;
   m_Date = *date;
   m_CatchTime = *catchTime;
-  m_GetFeed = *getFeed;
+  m_GetFeed = getFeed.value_or(0);
   m_GrowTime = *growTime;
   return true;
 }
@@ -72,3 +87,36 @@ std::string AquaSlot::ToString() const {
 }
 
 DateTime AquaSlot::CatchDateTime() const { return AquaDateText::ReadOrNow(m_CatchTime, "catch time"); }
+
+std::uint32_t AquaSlot::GrowTime() {
+  const std::int64_t remaining = GrowthLeft();
+  if (remaining > 0) return static_cast<std::uint32_t>(remaining);
+  m_GrowTime = 0;
+  return 0;
+}
+
+int AquaSlot::m_ExtFeedMoney() const { return m_ExtFeedMoney(OwnTankRow(*this)); }
+
+int AquaSlot::m_ExtFeedMoney(const tbl_aquarium& row) const {
+  if (row.fFeed_time <= 0) return 0;
+  // A save can carry any feed count; the game never gives more than five feedings.
+  const std::uint32_t feedings = std::min(m_GetFeed / static_cast<std::uint32_t>(row.fFeed_time), kMaxFeedings);
+  const float coins = row.fFeed_Plus_Coin * static_cast<float>(feedings) * static_cast<float>(RewardCoin(*this));
+  return Narrow::TruncToInt(coins);
+}
+
+int AquaSlot::m_MaxSellMoney() const {
+  const float bonus = OwnTankRow(*this).fGrowth_Complete_Coin * static_cast<float>(RewardCoin(*this));
+  return Coins(std::int64_t{m_CatchSellMoney} + Narrow::TruncToInt(bonus));
+}
+
+int AquaSlot::m_CurrentSellMoney() {
+  const tbl_aquarium row = OwnTankRow(*this);
+  const float growth = static_cast<float>(row.fGrowth_Time);
+  const float remaining = static_cast<float>(GrowTime());
+  // The grown share stays within 0..1: a remaining time above the tank's growth time (a fish
+  // kept from another tank's page, or just moved) is no growth, never a negative value.
+  const float grown = growth <= 0 ? 1.0f : std::clamp((growth - remaining) / growth, 0.0f, 1.0f);
+  const float bonus = row.fGrowth_Complete_Coin * static_cast<float>(RewardCoin(*this)) * grown;
+  return Coins(std::int64_t{m_CatchSellMoney} + m_ExtFeedMoney(row) + Narrow::TruncToInt(bonus));
+}

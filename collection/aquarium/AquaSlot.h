@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/bundle/DateTime.h"
+#include "data/tables/tbl_aquarium.h"
 
 // One kept fish, as the aquarium save holds it in 12 fields.
 class AquaSlot {
@@ -25,8 +26,12 @@ class AquaSlot {
   std::uint32_t m_GetFeed = 0;   // seconds of growth bought with feed
   std::uint32_t m_GrowTime = 0;  // seconds of growth still to run before feed
 
+  static constexpr std::size_t kFeedField = 10;     // m_GetFeed's place among the 12
+  static constexpr std::uint32_t kMaxFeedings = 5;  // a fish takes no more feed after five
+
   // Reads the 12 saved fields from `start`; false, with the record unchanged, when one is
-  // missing or does not read as its type.
+  // missing or does not read as its type. A feed count that does not read counts as no feed,
+  // so the fish is kept.
   bool SetUp(std::span<const std::string> fields, std::size_t start);
   // A newly kept fish. Its growth time comes from the selected tank's row, as it always has;
   // the growth pass measures it against its own tank from then on.
@@ -37,4 +42,20 @@ class AquaSlot {
 
   // The landing time; a catch time that does not read is logged and counts as now.
   DateTime CatchDateTime() const;
+
+  // Growth still to run once the feed is taken off, seconds. Once it has run out, m_GrowTime
+  // is cleared and this reads 0.
+  std::uint32_t GrowTime();
+  // m_GrowTime less the feed, signed: zero or below once the feed has outrun the growth.
+  std::int64_t GrowthLeft() const { return std::int64_t{m_GrowTime} - std::int64_t{m_GetFeed}; }
+  // The sale values, from the fish's table row and its own tank's row (the page only ever
+  // values the fish of the tank it shows).
+  // Coins added by feed, at most five feedings' worth; also against a given row (the page's copy).
+  int m_ExtFeedMoney() const;
+  int m_ExtFeedMoney(const tbl_aquarium& row) const;
+  // What the fish sells for once fully grown, without the feed part.
+  int m_MaxSellMoney() const;
+  // What it sells for now: the catch value, the feed part and the grown share of the growth
+  // bonus. Reads GrowTime, so it clears a run-out m_GrowTime as that does.
+  int m_CurrentSellMoney();
 };

@@ -12,6 +12,7 @@
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
+#include "model/Narrow.h"
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
 
@@ -233,4 +234,20 @@ void AquaSlotManager::SetAquaBuff() {
   const auto player = BaseFrame::BF_App::Ioc().GetInstance<PlayerViewModel>();
   player->PlayerBundle->AquaGroup.m_AquariumBuff.assign(m_AquaBuff.begin(), m_AquaBuff.end());
   player->LoadStats();
+}
+
+void AquaSlotManager::AddFishFood(int units) {
+  if (units <= 0) {
+    eng::Log::Warning(eng::LogCategory::Contents,
+                      "A feed reward of " + std::to_string(units) + " units is not added to the stock");
+    return;
+  }
+  m_FishFood = Narrow::TruncToInt(static_cast<double>(m_FishFood) + units);
+  OnDataSave();
+}
+
+std::uint32_t AquaSlotManager::GetMaximumGrowthTime() {
+  std::uint32_t longest = 0;
+  for (AquaSlot& fish : _slotList) longest = std::max(longest, fish.GrowTime());
+  return longest;
 }

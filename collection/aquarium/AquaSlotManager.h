@@ -35,6 +35,8 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
 
   // Shows a notice with the popup text of this key; the common popup unless a test replaces it.
   std::function<void(const std::string& key)> openNotice;
+  // Plays a rewarded video that pays feed (AquaFeeding::RequestFeedVideo); the ad front installs it.
+  std::function<void()> showFeedVideo;
 
   // A fresh aquarium; the kept fish stay.
   void Init();
@@ -69,6 +71,12 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
   void BuyMaxSlot();
   // Recomputes the tank buffs and hands them to the player's stats.
   void SetAquaBuff();
+  // Feed earned outside the page (the feed video's reward): added to the stock and saved. The ad
+  // front rewrites the open page's stock label itself.
+  void AddFishFood(int units);
+  // The longest remaining growth over every kept fish, clearing m_GrowTime of each whose
+  // growth has run out.
+  std::uint32_t GetMaximumGrowthTime();
 
   // The selected tank's free-feeding date, cool-down and touch count.
   const std::string& FeedBtnCoolTimeDate() const { return m_FeedBtnCoolTimeDate[Selected()]; }

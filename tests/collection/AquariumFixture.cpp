@@ -37,3 +37,14 @@ std::string AquariumFixture::Save(int tanks, const std::vector<std::string>& fis
 void AquariumFixture::Store(const std::string& text) { SecurityPlayerPrefs::SetString("AquaSlotData", text); }
 
 std::string AquariumFixture::Stored(const std::string& key) const { return SecurityPlayerPrefs::GetString(key, ""); }
+
+void AquariumFixture::Restart() {
+  aqua->_slotList.clear();
+  aqua->Init();
+  aqua->OnDataLoad();
+}
+
+void AquariumFixture::Restart(const std::string& text) {
+  Store(text);
+  Restart();
+}

@@ -22,6 +22,9 @@ class AquariumFixture : public ::testing::Test {
   // says how many fish there are unless `count` gives another.
   static std::string Save(int tanks, const std::vector<std::string>& fish, std::optional<int> count = {});
   void Store(const std::string& text);
+  // The aquarium as the next run loads it from the store (after `text` is stored, when given).
+  void Restart();
+  void Restart(const std::string& text);
   std::string Stored(const std::string& key = "AquaSlotData") const;
 
   test::Harness h;
