@@ -15,8 +15,6 @@ namespace BaseFrame {
 // and the water film over the image.
 class BF_Camera : public ComponentSingleton<BF_Camera> {
  public:
-  BF_Camera() { _isPersistant = false; }
-
   static constexpr float kCrossFadeDuration = 0.15f;  // normalised time
   static constexpr float kFollowDeadZoneX = 1.0f;
   static constexpr float kFollowDeadZoneZ = 3.0f;
