@@ -1,6 +1,7 @@
 #include "FrameRenderer.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/render/ImmediateGui.h"
 #include "engine/world/WorldRenderer.h"
 
 FrameRenderer::FrameRenderer()
@@ -15,5 +16,6 @@ void FrameRenderer::Draw() {
   renderer.BeginFrame(eng::Color::black());
   world_.Submit(eng::WorldRenderer().Build());
   ui_.Draw();
+  eng::ImmediateGui::Flush(renderer);
   renderer.EndFrame();
 }

@@ -5,7 +5,8 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/DrawListSubmitter.h"
 
-// Draws each frame from the engine's Render hook: the world through its cameras, then the interface.
+// Draws each frame from the engine's Render hook: the world through its cameras, the interface,
+// then the immediate-mode drawings of the frame.
 class FrameRenderer {
  public:
   FrameRenderer();

@@ -63,6 +63,13 @@ const AnimationClip* Animation::GetClip(const std::string& name) const {
   return &state->clip();
 }
 
+std::vector<AnimationState*> Animation::GetStates() const {
+  std::vector<AnimationState*> states;
+  states.reserve(states_.size());
+  for (const auto& state : states_) states.push_back(state.get());
+  return states;
+}
+
 AnimationState* Animation::GetState(const std::string& name) { return FindOrLog(name, "find"); }
 
 WrapMode Animation::Resolve(const AnimationState& state) const {

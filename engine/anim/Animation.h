@@ -35,6 +35,8 @@ class Animation : public Behaviour {
   const AnimationClip* GetClip(const std::string& name) const;
   AnimationState* GetState(const std::string& name);
   AnimationState* operator[](const std::string& name) { return GetState(name); }
+  // Every state, in the order the clips were added.
+  std::vector<AnimationState*> GetStates() const;
 
   // Plays the default clip.
   bool Play();

@@ -19,11 +19,15 @@ class Screen {
     height_ = h;
   }
   static void SetSafeArea(Rect r) { safeArea_ = r; }
+  // Dots per inch of the display (a desktop monitor's unless set).
+  static float dpi() { return dpi_; }
+  static void SetDpi(float dotsPerInch) { dpi_ = dotsPerInch; }
 
  private:
   static inline int width_ = 450;
   static inline int height_ = 800;
   static inline Rect safeArea_{};
+  static inline float dpi_ = 96.0f;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -7,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/world/Ray.h"
+#include "engine/world/RenderTexture.h"
 
 namespace eng {
 
@@ -26,6 +28,7 @@ class Camera : public Behaviour {
   std::uint32_t cullingMask = ~0u;  // layers this camera draws (see Layers::MaskOf)
   ClearFlags clearFlags = ClearFlags::SolidColor;
   Color backgroundColor = Color::black();
+  std::shared_ptr<RenderTexture> targetTexture;  // none: draws to the window
 
   // Width over height: the screen's unless set.
   float aspect() const;
