@@ -39,6 +39,11 @@ std::string VelmoraCsRewardLookup::rewardServerHost = TARNWICK_REWARD_SERVER_HOS
 VelmoraCsRewardLookup::VelmoraCsRewardLookup(IVelmoraCsPopup& popup, std::shared_ptr<PlayerViewModel> player)
     : popup_(popup), player_(std::move(player)) {}
 
+bool VelmoraCsRewardLookup::isRequestRunning() const {
+  // A popup deactivated mid-lookup stops the client's transfer with no handler: that lookup is over.
+  return requestRunning_ && client_ && client_->isBusy();
+}
+
 bool VelmoraCsRewardLookup::ReadyToSend() const {
   return BaseFrame::BF_Util::CheckConnectNetwork(false) && !RewardAddress().empty();
 }
@@ -77,12 +82,12 @@ void VelmoraCsRewardLookup::VelmoraBtnMoveAction() {
 
 void VelmoraCsRewardLookup::OnQuestionClosed() {
   // An answer still on its way must not leave the backdrop blocking the game.
-  if (questionOpen_ && requestRunning_) popup_.OnPurchase(false);
+  if (questionOpen_ && isRequestRunning()) popup_.OnPurchase(false);
   questionOpen_ = false;
 }
 
 void VelmoraCsRewardLookup::VelmoraBtnOkAction() {
-  if (requestRunning_) {
+  if (isRequestRunning()) {
     Log::Warning(LogCategory::Service, "Reward lookup: a lookup is already running, the press is ignored");
     return;
   }
@@ -91,7 +96,7 @@ void VelmoraCsRewardLookup::VelmoraBtnOkAction() {
 }
 
 void VelmoraCsRewardLookup::VelmoraCS(const std::string& scene) {
-  if (requestRunning_) return;
+  if (isRequestRunning()) return;
   if (!ReadyToSend()) {
     popup_.OnPurchase(false);
     OnQuestionClosed();

@@ -40,7 +40,7 @@ class VelmoraCsRewardLookup {
 
   bool m_flagCsPopup = false;  // the question is open
   bool uiBaseCsNoti = false;   // the offline notice was shown instead
-  bool isRequestRunning() const { return requestRunning_; }
+  bool isRequestRunning() const;
 
  private:
   static bool IsAllowedHost(const std::string& host);
@@ -55,6 +55,6 @@ class VelmoraCsRewardLookup {
   eng::Ref<HttpClient> client_;
   std::uint32_t question_ = 0;  // counts the questions shown, so a late answer knows its own
   bool questionOpen_ = false;
-  bool requestRunning_ = false;
+  bool requestRunning_ = false;  // until the finish handler, or until the client lost the request
   std::shared_ptr<int> life_ = std::make_shared<int>(0);  // the request's handlers outlive nothing of this
 };

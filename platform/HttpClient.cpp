@@ -7,21 +7,33 @@
 
 namespace {
 
-// Clears the request's running web request however its routine ends, stopped with its carrier included.
-class CachedWebRequest {
+// Marks a request as running, and clears the marks however its routine ends, stopped with its carrier
+// included.
+class RunningRequest {
  public:
-  CachedWebRequest(HttpRequest& request, eng::WebRequest* www) : request_(request) { request_.cachedWWW = www; }
-  ~CachedWebRequest() { request_.cachedWWW = nullptr; }
-  CachedWebRequest(const CachedWebRequest&) = delete;
-  CachedWebRequest& operator=(const CachedWebRequest&) = delete;
+  RunningRequest(HttpRequest& request, eng::WebRequest* www, bool& running) : request_(request), running_(running) {
+    request_.cachedWWW = www;
+    running_ = true;
+  }
+  ~RunningRequest() {
+    request_.cachedWWW = nullptr;
+    running_ = false;
+  }
+  RunningRequest(const RunningRequest&) = delete;
+  RunningRequest& operator=(const RunningRequest&) = delete;
 
  private:
   HttpRequest& request_;
+  bool& running_;
 };
 
 }  // namespace
 
 void HttpClient::Request(std::shared_ptr<HttpRequest> request) { _requestQueue.push_back(std::move(request)); }
+
+bool HttpClient::isBusy() const {
+  return requestRunning_ || !_requestQueue.empty() || nextTask_ < _taskQueue.size();
+}
 
 void HttpClient::OnEnable() {
   // A stopped routine (its object was deactivated) starts afresh and carries on with the queues.
@@ -34,9 +46,7 @@ eng::WaitUntil HttpClient::NextEnabledFrame() {
 
 eng::Routine HttpClient::QueueRoutine() {
   for (;;) {
-    while (_requestQueue.empty()) co_await NextEnabledFrame();
-    _taskQueue.insert(_taskQueue.end(), _requestQueue.begin(), _requestQueue.end());
-    _requestQueue.clear();
+    // A routine started afresh after a deactivation first finishes the batch it was given.
     while (nextTask_ < _taskQueue.size()) {
       // A handler may have disabled the component: the rest of the batch waits with it.
       if (!enabled()) co_await NextEnabledFrame();
@@ -45,6 +55,9 @@ eng::Routine HttpClient::QueueRoutine() {
     }
     _taskQueue.clear();
     nextTask_ = 0;
+    while (_requestQueue.empty()) co_await NextEnabledFrame();
+    _taskQueue = std::move(_requestQueue);
+    _requestQueue.clear();
   }
 }
 
@@ -55,7 +68,7 @@ eng::Routine HttpClient::RequestRoutine(std::shared_ptr<HttpRequest> request) {
     request->OnFinish();
     co_return;
   }
-  CachedWebRequest cached(*request, www.get());
+  RunningRequest running(*request, www.get(), requestRunning_);
   const double start = eng::Time::timeAsDouble();
   float lastDownload = 0, lastUpload = 0;
   for (bool firstFrame = true;; firstFrame = false) {

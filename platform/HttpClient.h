@@ -16,6 +16,9 @@ class HttpClient : public eng::Behaviour {
   void Request(std::shared_ptr<HttpRequest> request);
   void SetClientID(std::string id) { clientID_ = std::move(id); }
   const std::string& clientID() const { return clientID_; }
+  // A request is queued or running. A request cut off when the object was deactivated (which stops
+  // the queue's routine, transfer and all) no longer counts: it gets no handler and is not retried.
+  bool isBusy() const;
 
   float _timeOut = -1;  // seconds of scaled game time per request; 0 or less: none
 
@@ -33,5 +36,6 @@ class HttpClient : public eng::Behaviour {
   std::vector<std::shared_ptr<HttpRequest>> _requestQueue;  // submitted, not yet taken
   std::vector<std::shared_ptr<HttpRequest>> _taskQueue;     // the batch being worked through
   std::size_t nextTask_ = 0;                                 // next of _taskQueue to run
+  bool requestRunning_ = false;                              // cleared however its routine ends
   eng::Coroutine _task;
 };

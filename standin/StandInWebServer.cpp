@@ -35,6 +35,16 @@ StandInWebServer::StandInWebServer(std::filesystem::path content)
 
 StandInWebServer::~StandInWebServer() { Stop(); }
 
+void StandInWebServer::SetHostility(Hostility hostility) {
+  std::lock_guard lock(mutex_);
+  hostility_ = hostility;
+}
+
+int StandInWebServer::rewardRequests() const {
+  std::lock_guard lock(mutex_);
+  return rewardRequests_;
+}
+
 bool StandInWebServer::ParseHostility(const std::string& name, Hostility& out) {
   auto found = kHostilities.find(name);
   if (found == kHostilities.end()) return false;
@@ -113,12 +123,14 @@ std::string StandInWebServer::lastRewardBody() const {
 }
 
 void StandInWebServer::AnswerReward(const httplib::Request& request, httplib::Response& response) {
+  Hostility hostility;
   {
     std::lock_guard lock(mutex_);
+    hostility = hostility_;  // read before the count, so a counted request has its mode
     ++rewardRequests_;
     lastRewardBody_ = request.body;
   }
-  if (hostility_ != Hostility::None) return AnswerHostile(response);
+  if (hostility != Hostility::None) return AnswerHostile(hostility, response);
   const std::string gameId = request.get_param_value("gameid");
   const std::string idx = request.get_param_value("idx");
   const int coins = CoinsWaiting(gameId, idx);
@@ -130,8 +142,8 @@ void StandInWebServer::AnswerReward(const httplib::Request& request, httplib::Re
   response.set_content(std::to_string(coins) + "\r\n", "text/plain");
 }
 
-void StandInWebServer::AnswerHostile(httplib::Response& response) {
-  switch (hostility_) {
+void StandInWebServer::AnswerHostile(Hostility hostility, httplib::Response& response) {
+  switch (hostility) {
     case Hostility::None:
       break;
     case Hostility::HugeReply:

@@ -36,12 +36,12 @@ class StandInWebServer {
 
   std::uint16_t port() const { return port_; }
   std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  void SetHostility(Hostility hostility) { hostility_ = hostility; }
+  void SetHostility(Hostility hostility);
   static bool ParseHostility(const std::string& name, Hostility& out);
 
   // What the reward server still holds for this player, and how many reward requests it answered.
   int CoinsWaiting(const std::string& gameId, const std::string& idx) const;
-  int rewardRequests() const { return rewardRequests_; }
+  int rewardRequests() const;
   // The form fields of the last reward request, in the order they came.
   std::string lastRewardBody() const;
 
@@ -49,16 +49,16 @@ class StandInWebServer {
   bool Bind(std::uint16_t port);
   void LoadRewards();
   void AnswerReward(const httplib::Request& request, httplib::Response& response);
-  void AnswerHostile(httplib::Response& response);
+  void AnswerHostile(Hostility hostility, httplib::Response& response);
   void WaitUntilStopped();
 
   std::filesystem::path content_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   std::uint16_t port_ = 0;
-  Hostility hostility_ = Hostility::None;
 
-  mutable std::mutex mutex_;
+  mutable std::mutex mutex_;  // the server's threads answer while the tests read and set
+  Hostility hostility_ = Hostility::None;
   std::condition_variable stopped_;
   bool stopping_ = false;
   std::map<std::string, std::map<std::string, int>> waiting_;  // game id -> player -> coins

@@ -191,6 +191,21 @@ TEST_F(VelmoraCsRewardLookupTest, ASecondPressWhileTheLookupRunsSendsNothing) {
   EXPECT_TRUE(log.Contains(Level::Warning, {"already running"}));
 }
 
+TEST_F(VelmoraCsRewardLookupTest, ALookupCutOffWithItsPopupDoesNotBlockTheNext) {
+  server.SetHostility(Hostility::Slow);
+  Ask();
+  ASSERT_TRUE(h.StepUntilAnswered([&] { return server.rewardRequests() == 1; }));
+  popup.object->SetActive(false);  // the pooled popup is put away mid-lookup
+  h.StepFrames(1);
+  popup.object->SetActive(true);
+  EXPECT_FALSE(lookup.isRequestRunning());
+  server.SetHostility(Hostility::None);
+  const int before = player->GetCoin();
+  Ask();
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(player->GetCoin(), before + 1200);
+}
+
 TEST_F(VelmoraCsRewardLookupTest, ClosingTheQuestionHidesTheBackdropAndTheLateAnswerOnlyPays) {
   const int before = player->GetCoin();
   Ask();

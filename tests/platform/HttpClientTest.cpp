@@ -129,6 +129,31 @@ TEST_F(HttpClientTest, ADisabledClientHoldsItsQueueWithoutCallbacks) {
   EXPECT_EQ(events, (std::vector<std::string>{"a:complete", "a:finish", "b:complete", "b:finish"}));
 }
 
+TEST_F(HttpClientTest, ARequestInFlightReportsNothingWhileItsClientIsDisabled) {
+  client->Request(Recorded("a"));
+  h.StepFrames(1);
+  client->SetEnabled(false);
+  h.StepUntilAnswered([] { return false; }, std::chrono::milliseconds(100));  // the server has answered
+  EXPECT_TRUE(events.empty());
+  client->SetEnabled(true);
+  ASSERT_TRUE(h.StepUntilAnswered([&] { return Seen(2); }));
+  EXPECT_EQ(events, (std::vector<std::string>{"a:complete", "a:finish"}));
+}
+
+TEST_F(HttpClientTest, ADeactivatedClientLosesOnlyTheRequestInFlight) {
+  client->Request(Recorded("a"));
+  client->Request(Recorded("b"));
+  h.StepFrames(1);
+  ASSERT_TRUE(client->isBusy());
+  client->gameObject()->SetActive(false);
+  h.StepUntilAnswered([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_TRUE(events.empty());
+  client->gameObject()->SetActive(true);
+  ASSERT_TRUE(h.StepUntilAnswered([&] { return Seen(2); }));
+  EXPECT_EQ(events, (std::vector<std::string>{"b:complete", "b:finish"}));
+  EXPECT_FALSE(client->isBusy());
+}
+
 TEST_F(HttpClientTest, ADestroyedClientDropsWhatIsQueued) {
   client->Request(Recorded("a"));
   client->Request(Recorded("b"));
