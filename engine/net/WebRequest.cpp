@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/net/DownloadCache.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -69,6 +70,12 @@ std::unique_ptr<WebRequest> WebRequest::GetAsset(const std::string& url, std::in
   std::unique_ptr<WebRequest> request(new WebRequest(url));
   request->assetVersion_ = version;
   request->assetCrc_ = crc;
+  request->isAsset_ = true;
+  if (auto cached = DownloadCache::Load(url, version); cached && (crc == 0 || Crc32(*cached) == crc)) {
+    request->body_ = std::move(*cached);
+    request->done_ = true;
+    return request;
+  }
   request->Start(nullptr, {});
   return request;
 }
@@ -136,6 +143,7 @@ void WebRequest::Finish(int curlCode) {
   curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status_);
   if (status_ >= 400) return Fail("HTTP status " + std::to_string(status_));
   if (assetCrc_ != 0 && Crc32(body_) != assetCrc_) return Fail("download does not match its checksum");
+  if (isAsset_) DownloadCache::Store(url_, assetVersion_, body_);
   done_ = true;
 }
 

@@ -25,7 +25,8 @@ class WebRequest {
   static inline std::chrono::milliseconds connectTimeout{10000};
 
   static std::unique_ptr<WebRequest> Get(const std::string& url);
-  // A download whose body must have this CRC-32 (0: any); the version travels with the request.
+  // A download kept in the DownloadCache under its version: a kept copy (with this CRC-32, 0: any) is done
+  // at once, without network; a fresh one must have the CRC-32 and replaces the older versions.
   static std::unique_ptr<WebRequest> GetAsset(const std::string& url, std::int32_t version, std::uint32_t crc);
   static std::unique_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
   static std::unique_ptr<WebRequest> Post(const std::string& url, std::string bytes, const Headers& headers = {});
@@ -66,6 +67,7 @@ class WebRequest {
   long status_ = 0;
   bool done_ = false;
   bool tooLarge_ = false;
+  bool isAsset_ = false;
   std::int32_t assetVersion_ = 0;
   std::uint32_t assetCrc_ = 0;
 };

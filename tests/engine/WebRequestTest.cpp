@@ -94,14 +94,26 @@ TEST_F(WebRequestTest, AnErrorStatusOrAServerThatIsDownIsAnError) {
   EXPECT_FALSE(down->error().empty());
 }
 
-TEST_F(WebRequestTest, AnAssetMustMatchItsChecksum) {
-  auto wrong = eng::WebRequest::GetAsset(server.BaseUrl() + "/index.html", 1, 0x12345678u);
+TEST_F(WebRequestTest, AnAssetIsKeptPerVersionAndMustMatchItsChecksum) {
+  const std::string address = server.BaseUrl() + "/index.html";
+  auto wrong = eng::WebRequest::GetAsset(address, 1, 0x12345678u);
   PollUntilDone(*wrong);
   EXPECT_EQ(wrong->error(), "download does not match its checksum");
-  auto any = eng::WebRequest::GetAsset(server.BaseUrl() + "/index.html", 1, 0);
-  PollUntilDone(*any);
-  EXPECT_TRUE(any->error().empty());
-  EXPECT_EQ(any->assetVersion(), 1);
+  auto fresh = eng::WebRequest::GetAsset(address, 1, 0);
+  PollUntilDone(*fresh);
+  ASSERT_TRUE(fresh->error().empty()) << fresh->error();
+  EXPECT_EQ(fresh->assetVersion(), 1);
+
+  server.Stop();
+  auto kept = eng::WebRequest::GetAsset(address, 1, 0);
+  EXPECT_TRUE(kept->isDone());  // no network needed
+  EXPECT_EQ(kept->text(), fresh->text());
+  auto newer = eng::WebRequest::GetAsset(address, 2, 0);
+  PollUntilDone(*newer);
+  EXPECT_FALSE(newer->error().empty());
+  auto damaged = eng::WebRequest::GetAsset(address, 1, 0x12345678u);  // the kept copy does not match
+  PollUntilDone(*damaged);
+  EXPECT_FALSE(damaged->error().empty());
 }
 
 }  // namespace
