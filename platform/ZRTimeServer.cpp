@@ -1,30 +1,10 @@
 #include "platform/ZRTimeServer.h"
 
-#include <cctype>
-
 #include "data/define/DefineSettings.h"
 #include "engine/device/Device.h"
 #include "engine/net/HttpFetch.h"
+#include "engine/net/UrlEncoding.h"
 #include "platform/UnbiasedTime.h"
-
-namespace {
-
-std::string PercentEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 int32_t ZRTimeServer::m_isGetTimeServer = 0;
 eng::TimePoint ZRTimeServer::m_TimeServerDateTime{};
@@ -71,7 +51,7 @@ eng::TimePoint ZRTimeServer::GetTimeServer() {
 
 std::string ZRTimeServer::GetMarketVersion(const std::string& packageName) {
   if (storeWebHost.empty() || !eng::Device::Reachability().IsReachable()) return {};
-  auto page = eng::HttpFetch::Get("https://" + storeWebHost + "/store/apps/details?id=" + PercentEncode(packageName),
+  auto page = eng::HttpFetch::Get("https://" + storeWebHost + "/store/apps/details?id=" + eng::PercentEncode(packageName),
                                   std::chrono::seconds(10));
   if (page) txt = *page;
   return {};

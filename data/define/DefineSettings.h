@@ -6,6 +6,8 @@
 #ifndef TARNWICK_VELMORA_GAME_ID
 #define TARNWICK_VELMORA_GAME_ID "1047"
 #endif
+// The customer-service reward server as "https://host:33364"; plain http is accepted only for the
+// local stand-in on 127.0.0.1 (scripts/web-stand-in).
 #ifndef TARNWICK_REWARD_SERVER_HOST
 #define TARNWICK_REWARD_SERVER_HOST ""
 #endif

@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "engine/net/WebRequest.h"
+
 namespace eng {
 
 namespace {
 
-constexpr std::size_t kMaximumBody = 8 * 1024 * 1024;
+constexpr std::size_t kMaximumBody = WebRequest::kMaximumReply;
 
 size_t Append(char* data, size_t size, size_t count, void* user) {
   auto* body = static_cast<std::string*>(user);
@@ -31,7 +33,7 @@ std::optional<std::string> HttpFetch::Get(const std::string& url, std::chrono::m
   std::string body;
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
   curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));

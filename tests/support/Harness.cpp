@@ -40,6 +40,15 @@ bool Harness::StepUntil(const std::function<bool()>& predicate, int limit) {
   return false;
 }
 
+bool Harness::StepUntilAnswered(const std::function<bool()>& predicate, std::chrono::milliseconds realLimit) {
+  const auto deadline = std::chrono::steady_clock::now() + realLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    StepFrames(1);
+    if (predicate()) return true;
+  }
+  return false;
+}
+
 void Harness::StepSeconds(float seconds) { StepFrames(static_cast<int>(std::ceil(seconds / delta_ - 1e-4f))); }
 
 }  // namespace test

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,10 @@ class Harness {
   void StepFrames(int n = 1);
   // Steps until the predicate holds (checked after each frame); false if it never did within `limit` frames.
   bool StepUntil(const std::function<bool()>& predicate, int limit = 600);
+  // Steps until the predicate holds, for work outside the frame loop (a local server answering): false
+  // if it did not within `realLimit` of real time. Frames run back to back, without sleeping.
+  bool StepUntilAnswered(const std::function<bool()>& predicate,
+                         std::chrono::milliseconds realLimit = std::chrono::seconds(5));
   // Steps frames adding up to `seconds` of unscaled time.
   void StepSeconds(float seconds);
 

@@ -1,0 +1,69 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+// The maker's web services as a local stand-in on 127.0.0.1: the files under <content>/www are served
+// as they are, and the customer-service reward server answers from <content>/GameReward.json, paying
+// each player's waiting coins once. A hostile mode makes the reward answer misbehave the ways a real
+// server can, so the game's handling of each can be seen.
+class StandInWebServer {
+ public:
+  enum class Hostility { None, HugeReply, RedirectToFile, NotANumber, Negative, Slow, ClosesMidReply };
+  static constexpr const char* kRewardPath = "/VelmoraGameData/GameReward.aspx";
+
+  explicit StandInWebServer(std::filesystem::path content);
+  ~StandInWebServer();
+  StandInWebServer(const StandInWebServer&) = delete;
+  StandInWebServer& operator=(const StandInWebServer&) = delete;
+
+  // Listens on 127.0.0.1 (port 0: a free one) on a thread of its own; false when it cannot.
+  bool Start(std::uint16_t port = 0);
+  void Stop();
+  // Serves until stopped, on the calling thread.
+  bool Run(std::uint16_t port);
+
+  std::uint16_t port() const { return port_; }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void SetHostility(Hostility hostility);
+  static bool ParseHostility(const std::string& name, Hostility& out);
+
+  // What the reward server still holds for this player, and how many reward requests it answered.
+  int CoinsWaiting(const std::string& gameId, const std::string& idx) const;
+  int rewardRequests() const;
+  // The form fields of the last reward request, in the order they came.
+  std::string lastRewardBody() const;
+
+ private:
+  bool Bind(std::uint16_t port);
+  void LoadRewards();
+  void AnswerReward(const httplib::Request& request, httplib::Response& response);
+  void AnswerHostile(Hostility hostility, httplib::Response& response);
+  void WaitUntilStopped();
+
+  std::filesystem::path content_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  std::uint16_t port_ = 0;
+
+  mutable std::mutex mutex_;  // the server's threads answer while the tests read and set
+  Hostility hostility_ = Hostility::None;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
+  std::map<std::string, std::map<std::string, int>> waiting_;  // game id -> player -> coins
+  std::map<std::string, int> firstVisitCoins_;                // game id -> coins for a player not listed
+  std::map<std::string, std::map<std::string, bool>> paidFirstVisit_;
+  int rewardRequests_ = 0;
+  std::string lastRewardBody_;
+};
