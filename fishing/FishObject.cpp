@@ -715,7 +715,7 @@ void FishObject::SetFishViewMode() {
   eng::Layers::SetLayerRecursively(*gameObject(), eng::Layers::NameToLayer("UI"));
   transform()->SetPosition(eng::Vector3::zero());
   if (m_pAnimation) m_pAnimation->Play(kLandingIdle);
-  transform()->SetPosition({-0.24f, 0.52f, 1});
+  transform()->SetPosition(kViewPosition);
   transform()->SetRotation(Turn(135));
 }
 

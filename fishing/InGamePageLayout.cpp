@@ -17,7 +17,9 @@
 #include "fishing/CastingViewController.h"
 #include "fishing/FailureViewController.h"
 #include "fishing/FightingViewController.h"
+#include "fishing/FishObject.h"
 #include "fishing/InGameViewController.h"
+#include "fishing/InterfaceModelView.h"
 #include "fishing/LandingViewController.h"
 #include "fishing/ReadyHintViewController.h"
 #include "fishing/RealViewController.h"
@@ -43,6 +45,8 @@ constexpr float kCanvasWidth = 720;
 constexpr float kCanvasHeight = 1280;
 constexpr float kReelBaseY = 240;  // the reel button's parent, from the bottom (the driver's pull offset)
 constexpr float kStrikeDialRadius = 138;
+// The interface camera's scale: the 1280-unit canvas over its 4 world units.
+constexpr float kCanvasUnitsPerWorldUnit = 320;
 constexpr float kPlainStrikePoints[] = {-9.3f, -21.3f, -29.7f, -37.8f};
 
 eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
@@ -289,11 +293,14 @@ void BuildFailCard(FightingViewController& view, Transform* root) {
   Transform* panel = Picture("Panel", card->transform(), "panel", {0, 40}, {620, 660})->gameObject()->transform();
   Label("Title", panel, Term("Ingame_FishLost"), {0, 260}, {560, 70}, 44, kWarning);
   view.m_pFailFishName = Label("Name", panel, "", {0, 190}, {560, 56}, 36, kPanelText);
-  // The lost fish's own model is put here, placed and scaled by its book-popup row.
-  view.m_pFailFishPos = Node("FishPos", panel, {0, 70}, {360, 170});
-  view.m_pFailFishLength = Label("Length", panel, "", {0, -40}, {560, 56}, 40, kPanelText);
-  view.m_pFailFishLengthUSAUnit = Label("LengthFeet", panel, "", {0, -40}, {560, 56}, 40, kPanelText);
-  view.m_pFailFishLengthUSAUnit->gameObject()->SetActive(false);
+  // The lost fish's own model is put on its point, placed and scaled by its book-popup row; the
+  // anchor puts a row's usual place (y 40 - 226) between the name and the length.
+  GameObject* fishAnchor = Node("FishAnchor", panel, {0, 256}, {10, 10});
+  view.m_pFailFishPos = Node("FishPos", fishAnchor->transform(), {0, -186}, {360, 170});
+  view.m_pFailFishPos->AddComponent<InterfaceModelView>()->raycastTarget = false;
+  // The length and its unit read as one, about the middle.
+  view.m_pFailFishLength = Label("Length", panel, "", {-120, -40}, {300, 56}, 40, kPanelText, eng::TextAnchor::MiddleRight);
+  view.m_pFailFishLengthUSAUnit = Label("LengthUnit", panel, "", {70, -40}, {80, 56}, 40, kPanelText, eng::TextAnchor::MiddleLeft);
   GameObject* stars = Node("StarGrid", panel, {0, -115}, {360, 64});
   view.m_pUIFailStarGrid = stars;
   for (int i = 0; i < 5; ++i)
@@ -364,6 +371,11 @@ void BuildResultView(ResultViewController& view) {
   view.m_pUILabelLength = Label("Length", panel, "", {0, 160}, {600, 90}, 64, kPanelText);
   Label("RankingTitle", panel, Term("Ingame_RankingPoint"), {-150, 80}, {280, 44}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
   view.m_pUILabelRankingPoint = Label("Ranking", panel, "", {150, 80}, {280, 44}, 32, kPanelText, eng::TextAnchor::MiddleRight);
+  // The landed fish, where the fish shows it off, hanging on the landing line.
+  auto* fishView = Node("FishView", panel, {0, -124}, {600, 100})->AddComponent<InterfaceModelView>();
+  fishView->raycastTarget = false;
+  fishView->shownPoint = FishObject::kViewPosition;
+  fishView->canvasUnitsPerWorldUnit = kCanvasUnitsPerWorldUnit;
   GameObject* rewardAnchor = Node("RewardAnchor", panel, {0, -105}, {600, 130});
   GameObject* reward = Node("Reward", rewardAnchor->transform(), {0, 85}, {600, 130});
   view.m_pTweenPositionReward = reward;
