@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "fishing/CastingViewController.h"
 #include "fishing/FailureViewController.h"
+#include "fishing/FightViewObjects.h"
 #include "fishing/FightingViewController.h"
 #include "fishing/FishObject.h"
 #include "fishing/InGameViewController.h"
@@ -107,6 +108,9 @@ View* MakeView(const char* name, Transform* parent) {
   go->AddComponent<BaseFrame::ViewControllerEffector>();
   return go->AddComponent<View>();
 }
+
+// A row of five stars about the middle; the cards centre the ones a fish shows.
+float StarX(int i) { return (static_cast<float>(i) - 2) * FightViewObjects::kStarSpacing; }
 
 void Turn(GameObject* go, float degrees) { go->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, degrees)); }
 
@@ -304,7 +308,7 @@ void BuildFailCard(FightingViewController& view, Transform* root) {
   GameObject* stars = Node("StarGrid", panel, {0, -115}, {360, 64});
   view.m_pUIFailStarGrid = stars;
   for (int i = 0; i < 5; ++i)
-    view.m_pFailStar.push_back(Picture("Star", stars->transform(), "star", {-140.0f + 70 * i, 0}, {56, 56})->gameObject());
+    view.m_pFailStar.push_back(Picture("Star", stars->transform(), "star", {StarX(i), 0}, {56, 56})->gameObject());
   FightingViewController* fight = &view;
   eng::Button* retry = TextButton("Retry", panel, "button_confirm", Term("Ingame_Retry"), {-140, -235}, {250, 96});
   retry->onClick.AddListener([fight] { fight->OnButtonRetry(); });
@@ -367,7 +371,7 @@ void BuildResultView(ResultViewController& view) {
   view.m_pTweenPositionName = name;
   view.m_pUILabelFishName = Label("Label", name->transform(), "", {0, 0}, {600, 70}, 44, kPanelText);
   GameObject* stars = Node("Stars", panel, {0, 232}, {360, 60});
-  for (int i = 0; i < 5; ++i) view.m_pStar[i] = Picture("Star", stars->transform(), "star", {-140.0f + 70 * i, 0}, {54, 54})->gameObject();
+  for (int i = 0; i < 5; ++i) view.m_pStar[i] = Picture("Star", stars->transform(), "star", {StarX(i), 0}, {54, 54})->gameObject();
   view.m_pUILabelLength = Label("Length", panel, "", {0, 160}, {600, 90}, 64, kPanelText);
   Label("RankingTitle", panel, Term("Ingame_RankingPoint"), {-150, 80}, {280, 44}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
   view.m_pUILabelRankingPoint = Label("Ranking", panel, "", {150, 80}, {280, 44}, 32, kPanelText, eng::TextAnchor::MiddleRight);

@@ -71,6 +71,37 @@ TEST_F(CastCardsTest, TheLostFishShowsOnTheFailCard) {
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(game.LoseAFish());
   EXPECT_TRUE(FishShownAt(game.Page()->_fightingVc->m_pFailFishPos.get()));
+  // Out of the water it casts no shadow (seen edge on, that was a stray line under it).
+  eng::Transform* shadow = game.Fight().m_pFish->transform()->Find(std::string("Body/") + FishObject::kWaterShadow);
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_FALSE(shadow->gameObject()->activeSelf());
+}
+
+// The stars a fish shows sit about the middle of their row, the rest hidden.
+template <class Row>
+::testing::AssertionResult CentredStars(const Row& stars, int rarity) {
+  int shown = 0;
+  float sum = 0;
+  for (const eng::Ref<eng::GameObject>& star : stars) {
+    if (!star->activeSelf()) continue;
+    ++shown;
+    sum += star->rectTransform()->anchoredPosition.x;
+  }
+  if (shown == rarity && std::abs(sum) < 0.01f) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << shown << " stars shown for rarity " << rarity << ", their x adding up to " << sum;
+}
+
+TEST_F(CastCardsTest, TheResultCardCentresTheStarsAndHidesTheReelButton) {
+  ASSERT_TRUE(game.ready);
+  ASSERT_TRUE(game.LandAFish());
+  EXPECT_TRUE(CentredStars(game.Page()->_resultVc->m_pStar, game.Fight().m_pFish->GetFishTemplate().nRarity));
+  EXPECT_FALSE(game.Page()->_fightingVc->_RealButton->activeInHierarchy());
+}
+
+TEST_F(CastCardsTest, TheFailCardCentresTheStars) {
+  ASSERT_TRUE(game.ready);
+  ASSERT_TRUE(game.LoseAFish());
+  EXPECT_TRUE(CentredStars(game.Page()->_fightingVc->m_pFailStar, game.Fight().m_pFish->GetFishTemplate().nRarity));
 }
 
 struct UnitCase {
