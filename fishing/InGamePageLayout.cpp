@@ -211,15 +211,20 @@ void BuildStrikeDial(FightingViewController& view, Transform* root) {
 
 void BuildFishHud(FightingViewController& view, Transform* root) {
   GameObject* hud = Node("FishHud", root, {0, 330}, {640, 60});
-  view.m_pUISpriteFishIcon = Picture("FishIcon", hud->transform(), "fish", {-280, 0}, {80, 40});
-  Picture("HpBack", hud->transform(), "white", {-120, 0}, {220, 22}, Hex("#00000080"));
-  eng::Image* hp = Picture("Hp", hud->transform(), "white", {-120, 0}, {220, 22});
+  view.m_pUISpriteFishIcon = Picture("FishIcon", hud->transform(), "fish", {-285, 0}, {80, 40});
+  Picture("HpBack", hud->transform(), "white", {-140, 0}, {200, 22}, Hex("#00000080"));
+  eng::Image* hp = Picture("Hp", hud->transform(), "white", {-140, 0}, {200, 22});
   hp->type = eng::Image::Type::Filled;
   hp->fillMethod = eng::Image::FillMethod::Horizontal;
   view.m_pUISpriteHP = hp;
-  view.m_pUILabelDistance = Label("Distance", hud->transform(), "", {90, 0}, {150, 50}, 34, Color::white(), eng::TextAnchor::MiddleRight);
-  view.m_pUILabelMaxDistance = Label("MaxDistance", hud->transform(), "", {240, 0}, {130, 50}, 24, Hex("#e9f7ff"), eng::TextAnchor::MiddleLeft);
-  eng::Image* danger = Picture("Danger", hud->transform(), "arrow_up", {210, 44}, {34, 28}, kWarning);
+  // A strike scales the distance 2.5 times: it grows upwards from its foot, clear of the HP bar
+  // beside it and of the line's length under it.
+  eng::Text* distance = Label("Distance", hud->transform(), "", {140, -25}, {120, 50}, 34, Color::white());
+  distance->wrap = false;
+  Rect(distance->gameObject())->pivot = {0.5f, 0};
+  view.m_pUILabelDistance = distance;
+  view.m_pUILabelMaxDistance = Label("MaxDistance", hud->transform(), "", {140, -44}, {200, 36}, 24, Hex("#e9f7ff"));
+  eng::Image* danger = Picture("Danger", hud->transform(), "arrow_up", {310, 0}, {34, 28}, kWarning);
   view.m_pDanger = danger->gameObject();
   danger->gameObject()->SetActive(false);
   view.m_pDangerEffect = Picture("DangerEffect", root, "overlay", {0, 0}, {kCanvasWidth, kCanvasHeight}, Hex("#e8463a30"))->gameObject();

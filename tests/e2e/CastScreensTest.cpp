@@ -1,4 +1,4 @@
-// What the result card and the fail card show of the fish, drawn as the game draws a frame: the
+// What the fight, the result card and the fail card show, partly drawn as the game draws a frame: the
 // world through its cameras, then the interface.
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ struct OffscreenGraphics {
   ~OffscreenGraphics() { eng::Graphics::Shutdown(); }
 };
 
-class CastCardsTest : public ::testing::Test {
+class CastScreensTest : public ::testing::Test {
  protected:
   OffscreenGraphics graphics;
   test::CastFixture game{7};
@@ -58,7 +58,7 @@ class CastCardsTest : public ::testing::Test {
   }
 };
 
-TEST_F(CastCardsTest, TheLandedFishShowsOnTheResultCard) {
+TEST_F(CastScreensTest, TheLandedFishShowsOnTheResultCard) {
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(game.LandAFish());
   ResultViewController& result = *game.Page()->_resultVc;
@@ -67,7 +67,7 @@ TEST_F(CastCardsTest, TheLandedFishShowsOnTheResultCard) {
   EXPECT_TRUE(FishShownAt(view->gameObject()));
 }
 
-TEST_F(CastCardsTest, TheLostFishShowsOnTheFailCard) {
+TEST_F(CastScreensTest, TheLostFishShowsOnTheFailCard) {
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(game.LoseAFish());
   EXPECT_TRUE(FishShownAt(game.Page()->_fightingVc->m_pFailFishPos.get()));
@@ -91,17 +91,32 @@ template <class Row>
   return ::testing::AssertionFailure() << shown << " stars shown for rarity " << rarity << ", their x adding up to " << sum;
 }
 
-TEST_F(CastCardsTest, TheResultCardCentresTheStarsAndHidesTheReelButton) {
+TEST_F(CastScreensTest, TheResultCardCentresTheStarsAndHidesTheReelButton) {
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(game.LandAFish());
   EXPECT_TRUE(CentredStars(game.Page()->_resultVc->m_pStar, game.Fight().m_pFish->GetFishTemplate().nRarity));
   EXPECT_FALSE(game.Page()->_fightingVc->_RealButton->activeInHierarchy());
 }
 
-TEST_F(CastCardsTest, TheFailCardCentresTheStars) {
+TEST_F(CastScreensTest, TheFailCardCentresTheStars) {
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(game.LoseAFish());
   EXPECT_TRUE(CentredStars(game.Page()->_fightingVc->m_pFailStar, game.Fight().m_pFish->GetFishTemplate().nRarity));
+}
+
+// A strike shows the distance 2.5 times its size; it must not cover the HP bar or the line's length.
+TEST_F(CastScreensTest, TheStrikeDistanceCoversNoOtherLabelOfTheFishHud) {
+  ASSERT_TRUE(game.ready);
+  ASSERT_TRUE(game.StartFight());
+  FightingViewController& fight = *game.Page()->_fightingVc;
+  fight.m_pUILabelDistance->text = "109.4yd";
+  fight.m_pUILabelDistance->transform()->SetLocalScale({2.5f, 2.5f, 1});
+  const eng::RectF distance = eng::RectLayout::ScreenRect(*fight.m_pUILabelDistance->transform());
+  for (eng::Transform* other : {fight.m_pUILabelMaxDistance->transform(), fight.m_pUISpriteHP->transform(),
+                                fight.m_pDanger->transform()}) {
+    const eng::RectF overlap = eng::RectF::Intersect(distance, eng::RectLayout::ScreenRect(*other));
+    EXPECT_TRUE(overlap.empty()) << other->gameObject()->name() << " is covered";
+  }
 }
 
 struct UnitCase {
