@@ -114,6 +114,14 @@ float StarX(int i) { return (static_cast<float>(i) - 2) * FightViewObjects::kSta
 
 void Turn(GameObject* go, float degrees) { go->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, degrees)); }
 
+// A label on a band of the dark overlay (the object shown and hidden is the band).
+GameObject* BackedLabel(const char* name, Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+                        int fontSize, Color colour) {
+  eng::Image* pill = Picture(name, parent, "overlay", at, size);
+  Label("Label", pill->gameObject()->transform(), text, {0, 0}, {size.x - 24, size.y}, fontSize, colour);
+  return pill->gameObject();
+}
+
 // ---- casting view: the pin gauge ----
 
 void BuildCastingView(CastingViewController& view) {
@@ -129,14 +137,16 @@ void BuildCastingView(CastingViewController& view) {
   Rect(pin->gameObject())->pivot = {0.5f, 0};
   view._casting_Pin = pin->gameObject();
   Picture("Hub", gauge->transform(), "knob", {0, 0}, {44, 44});
-  view._casting_Perfect = Label("Perfect", root, Term("Ingame_Comment_Perfect"), {0, 420}, {600, 90}, 64, kGold)->gameObject();
-  view._casting_Cool = Label("Cool", root, Term("Ingame_Comment_Cool"), {0, 420}, {600, 90}, 64, Hex("#8fd3ff"))->gameObject();
-  GameObject* buff = Node("Buff", root, {0, 340}, {600, 60});
+  // The grade and its bonuses stand above the dial, each on a dark band that reads on every sky; the
+  // second bonus line belongs to the first, so hiding the bonuses hides both.
+  view._casting_Perfect = BackedLabel("Perfect", root, Term("Ingame_Comment_Perfect"), {0, 525}, {360, 96}, 64, kGold);
+  view._casting_Cool = BackedLabel("Cool", root, Term("Ingame_Comment_Cool"), {0, 525}, {360, 96}, 64, Hex("#8fd3ff"));
+  GameObject* buff = BackedLabel("Buff", root, "", {0, 440}, {520, 48}, 30, Color::white());
   view._casting_Buff = buff;
-  view._casting_buffText1 = Label("BuffText1", buff->transform(), "", {0, 0}, {600, 60}, 32);
-  GameObject* buff2 = Node("Buff2", root, {0, 290}, {600, 60});
+  view._casting_buffText1 = buff->GetComponentInChildren<eng::Text>();
+  GameObject* buff2 = BackedLabel("Buff2", buff->transform(), "", {0, -56}, {520, 48}, 30, Color::white());
   view._casting_buff2 = buff2;
-  view._casting_buffText2 = Label("BuffText2", buff2->transform(), "", {0, 0}, {600, 60}, 32);
+  view._casting_buffText2 = buff2->GetComponentInChildren<eng::Text>();
   eng::Image* hook = Picture("Hook", root, "banner", {0, -60}, {480, 120});
   Label("Label", hook->gameObject()->transform(), Term("Ingame_Hook"), {0, 0}, {460, 110}, 56, kPanelText);
   view._casting_Hook = hook->gameObject();

@@ -15,6 +15,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/DrawListSubmitter.h"
 #include "engine/world/WorldRenderer.h"
+#include "fishing/CastingViewController.h"
 #include "fishing/FishObject.h"
 #include "fishing/FishingSpotTemplates.h"
 #include "fishing/ResultViewController.h"
@@ -102,6 +103,20 @@ TEST_F(CastScreensTest, TheFailCardCentresTheStars) {
   ASSERT_TRUE(game.ready);
   ASSERT_TRUE(game.LoseAFish());
   EXPECT_TRUE(CentredStars(game.Page()->_fightingVc->m_pFailStar, game.Fight().m_pFish->GetFishTemplate().nRarity));
+}
+
+// The grade's bonus lines show over the casting gauge and go with it when the lure is out (event 2),
+// the second line too.
+TEST_F(CastScreensTest, TheCastBonusLinesGoWithTheCastingGauge) {
+  ASSERT_TRUE(game.ready);
+  game.Pull();
+  game.harness.StepFrames(40);
+  game.Release();
+  CastingViewController& casting = *game.Page()->_castingVc;
+  ASSERT_TRUE(casting._casting_buff2->activeInHierarchy());
+  ASSERT_TRUE(game.StepUntil([&] { return !casting._casting_TensionUI->activeSelf(); }, 120));
+  EXPECT_FALSE(casting._casting_Buff->activeInHierarchy());
+  EXPECT_FALSE(casting._casting_buff2->activeInHierarchy());
 }
 
 // A strike shows the distance 2.5 times its size; it must not cover the HP bar or the line's length.
