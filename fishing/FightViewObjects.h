@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 // The fight model touches the views' objects only through these: a view not built yet (headless
 // model tests, a page still loading) leaves its handles empty, and that is not an error.
 struct FightViewObjects {
+  static constexpr float kStarSpacing = 70;  // a fish's stars on the result and fail cards
   template <class T>
   static void Show(const eng::Ref<T>& object, bool shown) {
     if (auto* o = object.get()) o->gameObject()->SetActive(shown);
@@ -22,6 +25,17 @@ struct FightViewObjects {
     if (eng::Text* t = label.get()) t->text = text;
   }
   static bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
+  // Shows the first `count` objects of a row (a fish's stars) centred on the row, `spacing` apart,
+  // and hides the rest.
+  template <class Row>
+  static void ShowCentredRow(const Row& row, int count, float spacing) {
+    const int shown = std::clamp(count, 0, static_cast<int>(std::size(row)));
+    int i = 0;
+    for (const eng::Ref<eng::GameObject>& object : row) {
+      if (i < shown) Place(object, {(static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * spacing, 0, 0});
+      Show(object, i++ < shown);
+    }
+  }
   // Turns an object to an angle about the view axis.
   static void TurnZ(const eng::Ref<eng::GameObject>& object, float degrees) {
     if (auto* o = object.get()) o->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, degrees));

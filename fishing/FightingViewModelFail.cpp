@@ -100,9 +100,7 @@ void FightingViewModel::OnFailPopup() {
   FightingViewController* fighting = m_pFightingVc.get();
   if (!fighting) return;
   const tbl_fishInfo row = CurrentFishRow();
-  for (std::size_t i = 0; i < fighting->m_pFailStar.size(); ++i) {
-    FightViewObjects::Show(fighting->m_pFailStar[i], static_cast<int>(i) < row.nRarity);
-  }
+  FightViewObjects::ShowCentredRow(fighting->m_pFailStar, row.nRarity, FightViewObjects::kStarSpacing);
   BF_Localization& texts = BF_Localization::Instance();
   FightViewObjects::SetText(fighting->m_pFailFishName,
                             texts.GetTextTbl_fishInfo(StringFormat::Format("tbl_fishInfo_{0}", row.fishID)));
@@ -127,6 +125,7 @@ void FightingViewModel::ShowFishOnFailCard(FightingViewController& fighting, con
   if (!fish || !point) return;
   eng::GameObject* model = fish->gameObject();
   BaseFrame::BF_Util::ObjectLayerChange(model, eng::Layers::NameToLayer("UI"));
+  fish->HideWaterShadow();
   eng::Transform* transform = model->transform();
   transform->SetParent(point->transform(), false);
   transform->SetLocalPosition(eng::Vector3(0, 0, 0));

@@ -181,9 +181,7 @@ void FightingViewModel::ShowCatchFigures(const tbl_fishInfo& row) {
   FightViewObjects::SetText(result->m_pUILabelFishName, texts.GetTextTbl_fishInfo(StringFormat::Format("tbl_fishInfo_{0}", row.fishID)));
   FightViewObjects::SetText(result->m_pUILabelLength, LengthText(m_fFishLength));
   FightViewObjects::SetText(result->m_pUILabelRankingPoint, std::to_string(m_dwRankingPoint));
-  for (std::size_t i = 0; i < result->m_pStar.size(); ++i) {
-    FightViewObjects::Show(result->m_pStar[i], static_cast<int>(i) < row.nRarity);
-  }
+  FightViewObjects::ShowCentredRow(result->m_pStar, row.nRarity, FightViewObjects::kStarSpacing);
   FightViewObjects::Show(result->m_pContinuity_reward, false);
   FightViewObjects::Place(result->m_pContinuity_reward, {532, 130, 0});
   FightViewObjects::Show(result->m_pAquaButton_AddFull, false);

@@ -713,10 +713,15 @@ void FishObject::CatchFish() {
 
 void FishObject::SetFishViewMode() {
   eng::Layers::SetLayerRecursively(*gameObject(), eng::Layers::NameToLayer("UI"));
+  HideWaterShadow();
   transform()->SetPosition(eng::Vector3::zero());
   if (m_pAnimation) m_pAnimation->Play(kLandingIdle);
-  transform()->SetPosition({-0.24f, 0.52f, 1});
+  transform()->SetPosition(kViewPosition);
   transform()->SetRotation(Turn(135));
+}
+
+void FishObject::HideWaterShadow() {
+  if (eng::Transform* shadow = FindNamed(transform(), kWaterShadow)) shadow->gameObject()->SetActive(false);
 }
 
 void FishObject::PlayCatchStruggle() {

@@ -30,6 +30,10 @@ class FishObject : public eng::Behaviour {
   static constexpr int kFight = 2;
   static constexpr int kLanded = 3;
   static constexpr int kEscaped = 4;
+  // Where the landed fish is shown off on the result card, before the interface camera.
+  static constexpr eng::Vector3 kViewPosition{-0.24f, 0.52f, 1};
+  // The model's child that is its shadow in the water.
+  static constexpr const char* kWaterShadow = "Shadow";
 
   // Callback ids the fish raises on the fight model, and those of its own schedules.
   static constexpr int kCallHit = 1000;
@@ -55,6 +59,8 @@ class FishObject : public eng::Behaviour {
   void SetFishHP(float fraction);
   void CatchFish();
   void SetFishViewMode();
+  // Out of the water, on a card, the fish casts no shadow under it.
+  void HideWaterShadow();
   void PlayCatchStruggle();
   void PlayStruggle();
   void PlayJumpEffect();

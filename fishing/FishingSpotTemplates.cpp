@@ -12,6 +12,7 @@
 #include "engine/world/Material.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
+#include "fishing/FishObject.h"
 #include "fishing/FishingClips.h"
 #include "fishing/RodObject.h"
 
@@ -87,7 +88,9 @@ GameObject* BuildRod(Transform* parent, const std::string& name, Color reelColor
        23)
       ->SetSharedMaterial(rod->m_pReelMaterial);
   rod->m_pReel = reel;
-  GameObject* landing = Child(root->transform(), "LandingLine", {0, 1.0f, 0});
+  // High over the rod: on the result card, seen by the interface camera, the landed fish hangs from
+  // a line that comes down from above the card.
+  GameObject* landing = Child(root->transform(), "LandingLine", {0, 4.0f, 0});
   auto* landingLine = landing->AddComponent<eng::LineRenderer>();
   landingLine->startWidth = landingLine->endWidth = 0.003f;
   landingLine->SetEnabled(false);
@@ -108,7 +111,7 @@ GameObject* BuildFish(Transform* parent, const tbl_fishInfo& fish) {
   Quad(body, "Side", "fish_silhouette", size, color, Vector3::zero(), 10);
   Quad(body, "Top", "fish_silhouette", size, color, Vector3::zero(), 10)
       ->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 90, 0));
-  Quad(body, "Shadow", "bubble", {size.x * 0.9f, size.y * 0.5f}, Color{0.02f, 0.1f, 0.2f, 0.45f},
+  Quad(body, FishObject::kWaterShadow, "bubble", {size.x * 0.9f, size.y * 0.5f}, Color{0.02f, 0.1f, 0.2f, 0.45f},
        {0, -size.y * 0.7f, 0}, 9);
   Child(body, "Fish_mouth", {size.x * 0.5f, 0, 0});
   return root;

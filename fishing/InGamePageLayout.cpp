@@ -16,8 +16,11 @@
 #include "engine/ui/Text.h"
 #include "fishing/CastingViewController.h"
 #include "fishing/FailureViewController.h"
+#include "fishing/FightViewObjects.h"
 #include "fishing/FightingViewController.h"
+#include "fishing/FishObject.h"
 #include "fishing/InGameViewController.h"
+#include "fishing/InterfaceModelView.h"
 #include "fishing/LandingViewController.h"
 #include "fishing/ReadyHintViewController.h"
 #include "fishing/RealViewController.h"
@@ -43,6 +46,8 @@ constexpr float kCanvasWidth = 720;
 constexpr float kCanvasHeight = 1280;
 constexpr float kReelBaseY = 240;  // the reel button's parent, from the bottom (the driver's pull offset)
 constexpr float kStrikeDialRadius = 138;
+// The interface camera's scale: the 1280-unit canvas over its 4 world units.
+constexpr float kCanvasUnitsPerWorldUnit = 320;
 constexpr float kPlainStrikePoints[] = {-9.3f, -21.3f, -29.7f, -37.8f};
 
 eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
@@ -104,7 +109,18 @@ View* MakeView(const char* name, Transform* parent) {
   return go->AddComponent<View>();
 }
 
+// A row of five stars about the middle; the cards centre the ones a fish shows.
+float StarX(int i) { return (static_cast<float>(i) - 2) * FightViewObjects::kStarSpacing; }
+
 void Turn(GameObject* go, float degrees) { go->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, degrees)); }
+
+// A label on a band of the dark overlay (the object shown and hidden is the band).
+GameObject* BackedLabel(const char* name, Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+                        int fontSize, Color colour) {
+  eng::Image* pill = Picture(name, parent, "overlay", at, size);
+  Label("Label", pill->gameObject()->transform(), text, {0, 0}, {size.x - 24, size.y}, fontSize, colour);
+  return pill->gameObject();
+}
 
 // ---- casting view: the pin gauge ----
 
@@ -121,14 +137,16 @@ void BuildCastingView(CastingViewController& view) {
   Rect(pin->gameObject())->pivot = {0.5f, 0};
   view._casting_Pin = pin->gameObject();
   Picture("Hub", gauge->transform(), "knob", {0, 0}, {44, 44});
-  view._casting_Perfect = Label("Perfect", root, Term("Ingame_Comment_Perfect"), {0, 420}, {600, 90}, 64, kGold)->gameObject();
-  view._casting_Cool = Label("Cool", root, Term("Ingame_Comment_Cool"), {0, 420}, {600, 90}, 64, Hex("#8fd3ff"))->gameObject();
-  GameObject* buff = Node("Buff", root, {0, 340}, {600, 60});
+  // The grade and its bonuses stand above the dial, each on a dark band that reads on every sky; the
+  // second bonus line belongs to the first, so hiding the bonuses hides both.
+  view._casting_Perfect = BackedLabel("Perfect", root, Term("Ingame_Comment_Perfect"), {0, 525}, {360, 96}, 64, kGold);
+  view._casting_Cool = BackedLabel("Cool", root, Term("Ingame_Comment_Cool"), {0, 525}, {360, 96}, 64, Hex("#8fd3ff"));
+  GameObject* buff = BackedLabel("Buff", root, "", {0, 440}, {520, 48}, 30, Color::white());
   view._casting_Buff = buff;
-  view._casting_buffText1 = Label("BuffText1", buff->transform(), "", {0, 0}, {600, 60}, 32);
-  GameObject* buff2 = Node("Buff2", root, {0, 290}, {600, 60});
+  view._casting_buffText1 = buff->GetComponentInChildren<eng::Text>();
+  GameObject* buff2 = BackedLabel("Buff2", buff->transform(), "", {0, -56}, {520, 48}, 30, Color::white());
   view._casting_buff2 = buff2;
-  view._casting_buffText2 = Label("BuffText2", buff2->transform(), "", {0, 0}, {600, 60}, 32);
+  view._casting_buffText2 = buff2->GetComponentInChildren<eng::Text>();
   eng::Image* hook = Picture("Hook", root, "banner", {0, -60}, {480, 120});
   Label("Label", hook->gameObject()->transform(), Term("Ingame_Hook"), {0, 0}, {460, 110}, 56, kPanelText);
   view._casting_Hook = hook->gameObject();
@@ -203,15 +221,20 @@ void BuildStrikeDial(FightingViewController& view, Transform* root) {
 
 void BuildFishHud(FightingViewController& view, Transform* root) {
   GameObject* hud = Node("FishHud", root, {0, 330}, {640, 60});
-  view.m_pUISpriteFishIcon = Picture("FishIcon", hud->transform(), "fish", {-280, 0}, {80, 40});
-  Picture("HpBack", hud->transform(), "white", {-120, 0}, {220, 22}, Hex("#00000080"));
-  eng::Image* hp = Picture("Hp", hud->transform(), "white", {-120, 0}, {220, 22});
+  view.m_pUISpriteFishIcon = Picture("FishIcon", hud->transform(), "fish", {-285, 0}, {80, 40});
+  Picture("HpBack", hud->transform(), "white", {-140, 0}, {200, 22}, Hex("#00000080"));
+  eng::Image* hp = Picture("Hp", hud->transform(), "white", {-140, 0}, {200, 22});
   hp->type = eng::Image::Type::Filled;
   hp->fillMethod = eng::Image::FillMethod::Horizontal;
   view.m_pUISpriteHP = hp;
-  view.m_pUILabelDistance = Label("Distance", hud->transform(), "", {90, 0}, {150, 50}, 34, Color::white(), eng::TextAnchor::MiddleRight);
-  view.m_pUILabelMaxDistance = Label("MaxDistance", hud->transform(), "", {240, 0}, {130, 50}, 24, Hex("#e9f7ff"), eng::TextAnchor::MiddleLeft);
-  eng::Image* danger = Picture("Danger", hud->transform(), "arrow_up", {210, 44}, {34, 28}, kWarning);
+  // A strike scales the distance 2.5 times: it grows upwards from its foot, clear of the HP bar
+  // beside it and of the line's length under it.
+  eng::Text* distance = Label("Distance", hud->transform(), "", {140, -25}, {120, 50}, 34, Color::white());
+  distance->wrap = false;
+  Rect(distance->gameObject())->pivot = {0.5f, 0};
+  view.m_pUILabelDistance = distance;
+  view.m_pUILabelMaxDistance = Label("MaxDistance", hud->transform(), "", {140, -44}, {200, 36}, 24, Hex("#e9f7ff"));
+  eng::Image* danger = Picture("Danger", hud->transform(), "arrow_up", {310, 0}, {34, 28}, kWarning);
   view.m_pDanger = danger->gameObject();
   danger->gameObject()->SetActive(false);
   view.m_pDangerEffect = Picture("DangerEffect", root, "overlay", {0, 0}, {kCanvasWidth, kCanvasHeight}, Hex("#e8463a30"))->gameObject();
@@ -289,15 +312,18 @@ void BuildFailCard(FightingViewController& view, Transform* root) {
   Transform* panel = Picture("Panel", card->transform(), "panel", {0, 40}, {620, 660})->gameObject()->transform();
   Label("Title", panel, Term("Ingame_FishLost"), {0, 260}, {560, 70}, 44, kWarning);
   view.m_pFailFishName = Label("Name", panel, "", {0, 190}, {560, 56}, 36, kPanelText);
-  // The lost fish's own model is put here, placed and scaled by its book-popup row.
-  view.m_pFailFishPos = Node("FishPos", panel, {0, 70}, {360, 170});
-  view.m_pFailFishLength = Label("Length", panel, "", {0, -40}, {560, 56}, 40, kPanelText);
-  view.m_pFailFishLengthUSAUnit = Label("LengthFeet", panel, "", {0, -40}, {560, 56}, 40, kPanelText);
-  view.m_pFailFishLengthUSAUnit->gameObject()->SetActive(false);
+  // The lost fish's own model is put on its point, placed and scaled by its book-popup row; the
+  // anchor puts a row's usual place (y 40 - 226) between the name and the length.
+  GameObject* fishAnchor = Node("FishAnchor", panel, {0, 256}, {10, 10});
+  view.m_pFailFishPos = Node("FishPos", fishAnchor->transform(), {0, -186}, {360, 170});
+  view.m_pFailFishPos->AddComponent<InterfaceModelView>()->raycastTarget = false;
+  // The length and its unit read as one, about the middle.
+  view.m_pFailFishLength = Label("Length", panel, "", {-120, -40}, {300, 56}, 40, kPanelText, eng::TextAnchor::MiddleRight);
+  view.m_pFailFishLengthUSAUnit = Label("LengthUnit", panel, "", {70, -40}, {80, 56}, 40, kPanelText, eng::TextAnchor::MiddleLeft);
   GameObject* stars = Node("StarGrid", panel, {0, -115}, {360, 64});
   view.m_pUIFailStarGrid = stars;
   for (int i = 0; i < 5; ++i)
-    view.m_pFailStar.push_back(Picture("Star", stars->transform(), "star", {-140.0f + 70 * i, 0}, {56, 56})->gameObject());
+    view.m_pFailStar.push_back(Picture("Star", stars->transform(), "star", {StarX(i), 0}, {56, 56})->gameObject());
   FightingViewController* fight = &view;
   eng::Button* retry = TextButton("Retry", panel, "button_confirm", Term("Ingame_Retry"), {-140, -235}, {250, 96});
   retry->onClick.AddListener([fight] { fight->OnButtonRetry(); });
@@ -360,10 +386,15 @@ void BuildResultView(ResultViewController& view) {
   view.m_pTweenPositionName = name;
   view.m_pUILabelFishName = Label("Label", name->transform(), "", {0, 0}, {600, 70}, 44, kPanelText);
   GameObject* stars = Node("Stars", panel, {0, 232}, {360, 60});
-  for (int i = 0; i < 5; ++i) view.m_pStar[i] = Picture("Star", stars->transform(), "star", {-140.0f + 70 * i, 0}, {54, 54})->gameObject();
+  for (int i = 0; i < 5; ++i) view.m_pStar[i] = Picture("Star", stars->transform(), "star", {StarX(i), 0}, {54, 54})->gameObject();
   view.m_pUILabelLength = Label("Length", panel, "", {0, 160}, {600, 90}, 64, kPanelText);
   Label("RankingTitle", panel, Term("Ingame_RankingPoint"), {-150, 80}, {280, 44}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
   view.m_pUILabelRankingPoint = Label("Ranking", panel, "", {150, 80}, {280, 44}, 32, kPanelText, eng::TextAnchor::MiddleRight);
+  // The landed fish, where the fish shows it off, hanging on the landing line.
+  auto* fishView = Node("FishView", panel, {0, -124}, {600, 100})->AddComponent<InterfaceModelView>();
+  fishView->raycastTarget = false;
+  fishView->shownPoint = FishObject::kViewPosition;
+  fishView->canvasUnitsPerWorldUnit = kCanvasUnitsPerWorldUnit;
   GameObject* rewardAnchor = Node("RewardAnchor", panel, {0, -105}, {600, 130});
   GameObject* reward = Node("Reward", rewardAnchor->transform(), {0, 85}, {600, 130});
   view.m_pTweenPositionReward = reward;

@@ -51,6 +51,9 @@ void InGameScene::Build() {
   uiCamera->clearFlags = eng::Camera::ClearFlags::Depth;
   uiCamera->depth = 1;
   uiCamera->cullingMask = eng::Layers::GetMask({"UI"});
+  // Its objects show on the cards (InterfaceModelView draws them there, over the card and under
+  // later popups), so the world pass, drawn under the whole interface, leaves this camera out.
+  uiCamera->SetEnabled(false);
 
   // Routes the finger to the interface (the reel button, the cards' buttons).
   eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();

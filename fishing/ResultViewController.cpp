@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/services/Log.h"
 #include "fishing/FightViewObjects.h"
+#include "fishing/FightingViewController.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/IFsmGetter.h"
 #include "fishing/InGameFsm.h"
@@ -61,6 +62,11 @@ void ResultViewController::Start() {
 void ResultViewController::Show() {
   ViewChildren::SetActive(*this, true);
   ViewController::Show();
+  // The reel button sits on the page under the views and does nothing here; it would peek out
+  // under the card. The reset for the next cast brings it back.
+  if (InGameViewController* page = _mainVc.get()) {
+    if (FightingViewController* fight = page->_fightingVc.get()) FightViewObjects::Show(fight->_RealButton, false);
+  }
 }
 
 void ResultViewController::Hide() {

@@ -25,6 +25,7 @@
 #include "fishing/InGameFsm.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
@@ -128,6 +129,28 @@ class CastFixture {
   bool HoldUntilTheFightEnds() {
     Reel(true, 1);
     return StepUntil([this] { return Fight().m_nPhase != 3; }, 60 * 30);
+  }
+
+  // A whole cast to the result card, its buttons live (the fight kept in the safe band).
+  bool LandAFish() {
+    if (!StartFight()) return false;
+    FightByGauge(60 * 120);
+    if (Fight().m_nPhase != 4) return false;
+    Reel(false, 1);
+    return StepUntil([this] { return Fight().m_nPhase == 7; }, 60 * 10);
+  }
+  // A fish lost by tension and its loss guide closed, so that the fail card is up.
+  bool LoseAFish() {
+    if (!StartFight() || !HoldUntilTheFightEnds() || Fight().m_nPhase != -1) return false;
+    Release();
+    auto cardUp = [this] { return Page()->_fightingVc->m_pFailFish->activeSelf(); };
+    for (int i = 0; i < 3 && !cardUp(); ++i) {
+      StepUntil([&] { return !BaseFrame::FlowNavigationHelper::IsForegroundPage(BaseFrame::ePageUi::InGame_Ui) || cardUp(); }, 300);
+      if (!cardUp()) BackKey();
+    }
+    if (!StepUntil(cardUp, 300)) return false;
+    harness.StepFrames(30);
+    return true;
   }
 
   // One cast from Ready to the bite: pull, hold the pin for `pinFrames`, let go, wait for the bite.

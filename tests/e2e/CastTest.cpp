@@ -123,22 +123,6 @@ TEST(CastTest, ABiteNotAnsweredWithinThreeSecondsFailsTheCastOnTheHundredAndEigh
   EXPECT_TRUE(game.StepUntil([&] { return game.InState(InGameState::Ready); }, 120));
 }
 
-// Loses a fish by tension and closes the loss guide, so that the fail card is up.
-void LoseAFish(test::CastFixture& game) {
-  FightingViewModel& fm = game.Fight();
-  ASSERT_TRUE(game.StartFight());
-  ASSERT_TRUE(game.HoldUntilTheFightEnds());
-  ASSERT_EQ(fm.m_nPhase, -1);
-  game.Release();
-  for (int i = 0; i < 3 && !game.Page()->_fightingVc->m_pFailFish->activeSelf(); ++i) {
-    game.StepUntil([&] { return !BaseFrame::FlowNavigationHelper::IsForegroundPage(BaseFrame::ePageUi::InGame_Ui) ||
-                                game.Page()->_fightingVc->m_pFailFish->activeSelf(); }, 300);
-    if (!game.Page()->_fightingVc->m_pFailFish->activeSelf()) game.BackKey();
-  }
-  ASSERT_TRUE(game.StepUntil([&] { return game.Page()->_fightingVc->m_pFailFish->activeSelf(); }, 300));
-  game.harness.StepFrames(30);
-}
-
 eng::GameObject* FailCardButton(test::CastFixture& game, const char* name) {
   return game.Page()->_fightingVc->m_pFailFish->transform()->Find(std::string("Panel/") + name)->gameObject();
 }
@@ -147,7 +131,7 @@ TEST(CastTest, RetryAfterALossBringsTheSameFishOnTheNextCast) {
   test::CastFixture game;
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  LoseAFish(game);
+  ASSERT_TRUE(game.LoseAFish());
   const int lost = fm.m_PlayerInfo->m_wFishID;
   game.TapObject(FailCardButton(game, "Retry"));
   ASSERT_TRUE(game.StepUntil([&] { return fm.m_PlayerInfo->m_wRetryFishID == lost && !game.Page()->_fightingVc->m_pFailFish->activeSelf(); }, 120));
@@ -161,7 +145,7 @@ TEST(CastTest, GiveUpOnTheFailCardReturnsToReadyForAFreshCast) {
   test::CastFixture game;
   ASSERT_TRUE(game.ready);
   FightingViewModel& fm = game.Fight();
-  LoseAFish(game);
+  ASSERT_TRUE(game.LoseAFish());
   game.TapObject(FailCardButton(game, "GiveUp"));
   ASSERT_TRUE(game.StepUntil([&] { return game.InState(InGameState::Ready); }, 120));
   EXPECT_FALSE(game.Page()->_fightingVc->m_pFailFish->activeSelf());

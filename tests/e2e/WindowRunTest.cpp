@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +157,49 @@ TEST(WindowRun, OpensDrawsAndClosesUnderXvfb) {
   EXPECT_EQ(window->h, 800);
   EXPECT_TRUE(EveryPixelOpaque(window.get()));
   EXPECT_TRUE(SamePixels(window.get(), offscreen.get()));
+}
+
+// The game scene in the real window: the fishing spot comes up and the game closes cleanly. The
+// window's frames follow the real clock, so its picture is compared where nothing moves: the sky
+// and the open water, against the headless game's.
+TEST(WindowRun, DrawsTheFishingSpotUnderXvfb) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualDisplay display;
+  ASSERT_GE(display.number(), 0) << "Xvfb did not start";
+  test::TempDir dir("tarnwick-e2e-xvfb-scene");
+  test::TempDir headlessDir("tarnwick-e2e-xvfb-scene-headless");  // a new player too
+  auto windowShot = dir / "window.png";
+  auto offscreenShot = headlessDir / "offscreen.png";
+  const std::string scene = "--scene ZR_02_InGame --seed 3 --frames 90 --screenshot ";
+  GameRun run = RunGame(kWindowEnvironment + "DISPLAY=:" + std::to_string(display.number()) +
+                            " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
+                        scene + windowShot.string(), dir);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(RunGame("", "--headless " + scene + offscreenShot.string(), headlessDir).exitCode, 0);
+
+  Picture window = LoadRgba(windowShot);
+  Picture offscreen = LoadRgba(offscreenShot);
+  ASSERT_TRUE(window) << IMG_GetError();
+  ASSERT_TRUE(offscreen) << IMG_GetError();
+  EXPECT_EQ(window->w, 450);
+  EXPECT_EQ(window->h, 800);
+  EXPECT_TRUE(EveryPixelOpaque(window.get()));
+  auto pixel = [](SDL_Surface* picture, int x, int y) {
+    const auto* at = static_cast<const Uint8*>(picture->pixels) + static_cast<std::ptrdiff_t>(y) * picture->pitch + x * 4;
+    return std::array<Uint8, 3>{at[0], at[1], at[2]};
+  };
+  // The water's shimmer runs on the clock too: a few steps of a channel apart.
+  auto close = [](std::array<Uint8, 3> a, std::array<Uint8, 3> b) {
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(a[i] - b[i]) > 6) return false;
+    }
+    return true;
+  };
+  const int sky[] = {225, 60};
+  const int water[] = {40, 660};
+  EXPECT_TRUE(close(pixel(window.get(), sky[0], sky[1]), pixel(offscreen.get(), sky[0], sky[1])));
+  EXPECT_TRUE(close(pixel(window.get(), water[0], water[1]), pixel(offscreen.get(), water[0], water[1])));
+  EXPECT_FALSE(close(pixel(window.get(), sky[0], sky[1]), pixel(window.get(), water[0], water[1])));
 }
 
 }  // namespace
