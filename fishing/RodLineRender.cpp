@@ -79,6 +79,15 @@ eng::Transform* RodLineRender::Anchor() const {
   return _guideTransforms.empty() ? nullptr : _guideTransforms.back().get();
 }
 
+bool RodLineRender::FreeLineEnds(eng::Vector3& start, eng::Vector3& end) const {
+  const eng::Transform* anchor = Anchor();
+  const eng::Transform* lure = _lureTransform.get();
+  if (!anchor || !lure) return false;
+  start = anchor->position();
+  end = lure->position();
+  return true;
+}
+
 void RodLineRender::OnEnable() {
   _runState = Idle();
   IsExecuteState = true;
@@ -142,11 +151,10 @@ RodLineRender::StateRoutine RodLineRender::SinkLine() {
   float elapsed = 0;
   co_yield 0;
   while (true) {
-    const eng::Transform* anchor = Anchor();
-    const eng::Transform* lure = _lureTransform.get();
-    if (anchor && lure) {
-      CalculateLinePosition(_flyPositions, anchor->position(), lure->position(), _flyTension);
-      CalculateLinePosition(_catenaryPositions, anchor->position(), lure->position(), _castingTension);
+    eng::Vector3 start, end;
+    if (FreeLineEnds(start, end)) {
+      CalculateLinePosition(_flyPositions, start, end, _flyTension);
+      CalculateLinePosition(_catenaryPositions, start, end, _castingTension);
       const float blend = elapsed / _blendingDuration;
       for (int i = 0; i < POSITION_RESOLUTION; ++i)
         _blendingPositions[i] = eng::Vector3::Lerp(_flyPositions[i], _catenaryPositions[i], blend);
@@ -162,10 +170,9 @@ RodLineRender::StateRoutine RodLineRender::SinkLine() {
 RodLineRender::StateRoutine RodLineRender::Fighting() {
   co_yield 0;
   while (true) {
-    const eng::Transform* anchor = Anchor();
-    const eng::Transform* lure = _lureTransform.get();
-    if (anchor && lure) {
-      CalculateLinePosition(_catenaryPositions, anchor->position(), lure->position(), _castingTension);
+    eng::Vector3 start, end;
+    if (FreeLineEnds(start, end)) {
+      CalculateLinePosition(_catenaryPositions, start, end, _castingTension);
       SetPositions(_catenaryPositions, POSITION_RESOLUTION);
     }
     if (!IsExecuteState) co_return;

@@ -72,6 +72,8 @@ class RodLineRender : public eng::Behaviour {
   StateRoutine SinkLine();
   StateRoutine Fighting();
   eng::Transform* Anchor() const;
+  // The free line runs from the last guide to the lure; false while either is missing.
+  bool FreeLineEnds(eng::Vector3& start, eng::Vector3& end) const;
   // The line through the guides, then the given points.
   void DrawGuidesThen(const eng::Vector3* points, int length);
 
