@@ -46,6 +46,8 @@ class InGameFsm : public BaseFrame::CoroutineFsmBase {
 
  protected:
   void ProcessCachedStates() override;
+  // Shows the view, then hides it in the frame after a change of state was requested.
+  eng::Routine ShowWhileExecuting(eng::Ref<BaseFrame::ViewController> view);
 
  private:
   eng::Routine Ready();
@@ -54,6 +56,4 @@ class InGameFsm : public BaseFrame::CoroutineFsmBase {
   eng::Routine Landing();
   eng::Routine Success();
   eng::Routine Failure();
-  // Shows the view, then hides it in the frame after a change of state was requested.
-  eng::Routine ShowWhileExecuting(eng::Ref<BaseFrame::ViewController> view);
 };

@@ -16,6 +16,7 @@
 #include "fishing/InGameViewController.h"
 #include "fishing/LandingViewController.h"
 #include "fishing/ResultViewController.h"
+#include "fishing/TutorialFsm.h"
 #include "frame/app/BF_App.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
@@ -145,7 +146,8 @@ void InGameViewController::OnBackground() {
 }
 
 bool InGameViewController::IsCloseableAsBackKey() {
-  if (!_fsm) return false;
+  // A guided cast keeps the player on the page.
+  if (!_fsm || dynamic_cast<TutorialFsm*>(_fsm.get())) return false;
   const bool menuInFront = FlowNavigationHelper::IsForegroundPopup(BaseFrame::ePopupUi::Menu_Popup);
   switch (_fsm->GetCurrentInGameState().value_or(InGameState::Idle)) {
     case InGameState::Casting:

@@ -204,6 +204,21 @@ bool AudioMixer::IsPlaying(SoundHandle handle) const {
   });
 }
 
+AudioMixer::Playback* AudioMixer::PlayOf(SoundHandle handle) {
+  auto play = std::find_if(plays_.begin(), plays_.end(), [&](const Playback& p) { return p.handle == handle.id; });
+  return play == plays_.end() ? nullptr : &*play;
+}
+
+void AudioMixer::SetPlayVolume(SoundHandle handle, float volume) {
+  if (Playback* play = PlayOf(handle)) play->clipVolume = Clamp01(volume);
+  ApplyVolumes();
+}
+
+void AudioMixer::MutePlay(SoundHandle handle, bool muted) {
+  if (Playback* play = PlayOf(handle)) play->muted = muted;
+  ApplyVolumes();
+}
+
 void AudioMixer::SetGroupVolume(const std::string& name, float volume) {
   Group& group = GroupNamed(name);
   std::vector<Callback> done;
@@ -301,7 +316,7 @@ void AudioMixer::Start(Playback& play) {
 
 float AudioMixer::EffectiveVolume(const Playback& play) const {
   auto group = groups_.find(play.group);
-  if (group == groups_.end() || group->second.muted) return 0;
+  if (play.muted || group == groups_.end() || group->second.muted) return 0;
   float busVolume = 1;
   if (auto bus = buses_.find(group->second.settings.bus); bus != buses_.end()) {
     if (bus->second.muted) return 0;

@@ -91,6 +91,9 @@ public:
   void SetMasterVolume(float volume);
   void MuteGroup(const std::string& group, bool muted);
   void MuteBus(const std::string& bus, bool muted);
+  // One play's own volume (clamped to 0..1) and mute, under its group's and bus's; an ended play is ignored.
+  void SetPlayVolume(SoundHandle handle, float volume);
+  void MutePlay(SoundHandle handle, bool muted);
 
   // Fade callbacks fire exactly once: when the fade completes, or at once when it is cut short
   // (Stop of the group, StopAll, a newer fade of the same kind, SetGroupVolume for FadeTo).
@@ -113,6 +116,7 @@ private:
     float delayLeft = 0;  // seconds until it starts
     bool started = false;
     bool paused = false;
+    bool muted = false;
     float fade = 1;                    // FadeOut factor
     IAudioBackend::VoiceId voice = 0;  // 0 once started: the backend could not play it
     float appliedVolume = -1;
@@ -143,6 +147,7 @@ private:
   };
 
   Group& GroupNamed(const std::string& name);
+  Playback* PlayOf(SoundHandle handle);
   std::optional<IAudioBackend::SoundId> SoundOf(const std::string& name, Group& group);
   void Start(Playback& play);
   float EffectiveVolume(const Playback& play) const;

@@ -6,6 +6,14 @@
 
 namespace eng {
 
+std::optional<Bounds> MeshRenderer::bounds() const {
+  if (!mesh || mesh->vertices.empty()) return std::nullopt;
+  std::vector<Vector3> world;
+  world.reserve(mesh->vertices.size());
+  for (const Vector3& v : mesh->vertices) world.push_back(transform()->TransformPoint(v));
+  return Bounds::Around(world);
+}
+
 void MeshRenderer::AppendDrawItems(const DrawContext& context, DrawList& out) const {
   if (!mesh || mesh->triangles.empty()) return;
   if (std::string problem = mesh->Validate(); !problem.empty()) {

@@ -12,6 +12,7 @@ class MeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> mesh;
 
+  std::optional<Bounds> bounds() const override;
   void AppendDrawItems(const DrawContext& context, DrawList& out) const override;
 
  private:

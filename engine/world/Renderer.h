@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Bounds.h"
 #include "engine/world/DrawContext.h"
 #include "engine/world/DrawItem.h"
 #include "engine/world/Material.h"
@@ -24,6 +26,9 @@ class Renderer : public Behaviour {
   // so changes to it stay on this renderer.
   std::shared_ptr<Material> material();
   int renderQueue() const;
+
+  // The world box around what it draws; none when it draws nothing or its size depends on the camera.
+  virtual std::optional<Bounds> bounds() const { return std::nullopt; }
 
   // Appends what this renderer shows through the context's camera.
   virtual void AppendDrawItems(const DrawContext& context, DrawList& out) const = 0;

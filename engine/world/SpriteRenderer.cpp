@@ -6,6 +6,16 @@
 
 namespace eng {
 
+std::optional<Bounds> SpriteRenderer::bounds() const {
+  if (sprite.empty() || !size) return std::nullopt;
+  const Vector2 half = *size * 0.5f;
+  const std::array<Vector3, 4> corners{transform()->TransformPoint({-half.x, -half.y, 0}),
+                                       transform()->TransformPoint({half.x, -half.y, 0}),
+                                       transform()->TransformPoint({half.x, half.y, 0}),
+                                       transform()->TransformPoint({-half.x, half.y, 0})};
+  return Bounds::Around(corners);
+}
+
 void SpriteRenderer::AppendDrawItems(const DrawContext& context, DrawList& out) const {
   if (sprite.empty()) return;
   Vector2 worldSize = size ? *size : context.SpriteWorldSize(sprite).value_or(Vector2::one());

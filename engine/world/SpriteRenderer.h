@@ -19,6 +19,8 @@ class SpriteRenderer : public Renderer {
   // world renderer's pixels per unit (one unit square when that is unknown).
   std::optional<Vector2> size;
 
+  // Only with a set size: otherwise the size comes from the camera's pixels per unit.
+  std::optional<Bounds> bounds() const override;
   void AppendDrawItems(const DrawContext& context, DrawList& out) const override;
 };
 

@@ -36,7 +36,8 @@ namespace test {
 // as the window would: the reel button pressed, pulled down, held and let go.
 class CastFixture {
  public:
-  explicit CastFixture(unsigned seed = Harness::kSeed) {
+  // dressTemplates runs after the game's templates are registered and before the scene loads.
+  explicit CastFixture(unsigned seed = Harness::kSeed, const std::function<void()>& dressTemplates = {}) {
     eng::Device::SetInfo(std::make_shared<eng::FakeDeviceInfo>());
     eng::Device::SetVibrator(std::make_shared<eng::FakeVibrator>());
     eng::Device::SetTelephony(std::make_shared<eng::FakeTelephony>());
@@ -45,6 +46,7 @@ class CastFixture {
     eng::Device::SetReachability(std::make_shared<eng::FakeReachability>());
     eng::Random::InitState(seed);
     InGameDebugStart::Register();
+    if (dressTemplates) dressTemplates();
     eng::SceneManager::LoadScene(InGameDebugStart::kSceneName);
     // Ready once the page has faded in and the reel button has come up.
     ready = harness.StepUntil([this] { return Page() && Fsm() && Fsm()->IsInState(InGameState::Ready) && ReelButtonUp(); },

@@ -429,3 +429,25 @@ TEST_F(AudioMixerTest, CloseWaitsForADeviceStillOpeningAndReleasesIt) {
   EXPECT_EQ(mixer_->Backend().Name(), "null");
   EXPECT_TRUE(held.closed());
 }
+
+namespace {
+
+TEST_F(AudioMixerTest, OnePlaysOwnVolumeAndMuteLeaveTheOtherPlaysOfItsGroupAlone) {
+  mixer_->SetGroupVolume("music", 0.5f);
+  const eng::SoundHandle first = mixer_->Play("music");
+  mixer_->Play("music");
+  null_->ClearCalls();
+  mixer_->SetPlayVolume(first, 0.4f);
+  ASSERT_EQ(CallsNamed("volume").size(), 1u);
+  EXPECT_NEAR(CallsNamed("volume")[0].volume, 0.2f, 1e-5);
+  mixer_->MutePlay(first, true);
+  EXPECT_EQ(CallsNamed("volume").back().volume, 0.0f);
+  mixer_->MutePlay(first, false);
+  EXPECT_NEAR(CallsNamed("volume").back().volume, 0.2f, 1e-5);
+  EXPECT_EQ(CallsNamed("volume").size(), 3u);  // the second play never changed
+  mixer_->Stop(first);
+  mixer_->SetPlayVolume(first, 1);  // an ended play is ignored
+  EXPECT_EQ(CallsNamed("volume").size(), 3u);
+}
+
+}  // namespace
