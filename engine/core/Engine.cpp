@@ -17,7 +17,7 @@ Engine& Engine::Get() {
   return *instance_;
 }
 
-Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { NoteHierarchyChange(); }
 
 Engine::~Engine() = default;
 

@@ -58,8 +58,9 @@ class Engine {
   // Counts changes to what exists and where: objects made, destroyed, moved or reordered, set
   // active or inactive, components added, removed, enabled or disabled. Layout and field values
   // are not counted. The event system uses it to skip frames where nothing it hits can differ.
-  std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
-  void NoteHierarchyChange() { ++hierarchyRevision_; }
+  // It keeps counting across engines, so a revision seen once never stands for another world.
+  static std::uint64_t hierarchyRevision() { return hierarchyRevision_; }
+  static void NoteHierarchyChange() { ++hierarchyRevision_; }
 
   // Scenes.
   void RegisterScene(const std::string& name, std::function<void()> builder);
@@ -141,7 +142,7 @@ class Engine {
   bool paused_ = false;
   bool inStep_ = false;
   int destroysUnderWay_ = 0;
-  std::uint64_t hierarchyRevision_ = 0;  // immediate destroys asked for meanwhile wait for the flush
+  static inline std::uint64_t hierarchyRevision_ = 0;  // immediate destroys asked for meanwhile wait for the flush
   std::vector<const GameObject*> activationsUnderWay_;
 
   static Engine* instance_;

@@ -28,7 +28,7 @@ EventSystem::Hit EventSystem::Raycast(const std::vector<UiNode>& nodes, Vector2 
   Hit top;
   for (const UiNode& node : nodes) {  // drawing order: the last hit is the one on top
     if (!node.blocksRaycasts) continue;
-    for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
+    for (Graphic* graphic : node.parts->graphics) {
       if (graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->IsHit(screenPoint, node)) {
         top = {node.object, node.layout.scale.y};
         break;
@@ -71,7 +71,7 @@ void EventSystem::Process() {
   data_.position = position;
   if (!NeedsWalk()) return;
   walked_ = true;
-  walkedRevision_ = Engine::Get().hierarchyRevision();
+  walkedRevision_ = Engine::hierarchyRevision();
   Hit hit = Raycast(CanvasWalker::Collect(), RectLayout::InputToScreen(position));
   // Handlers may destroy objects, this one included, so nothing raw outlives a call.
   Ref<GameObject> over = hit.object;
@@ -85,7 +85,7 @@ void EventSystem::Process() {
 bool EventSystem::NeedsWalk() const {
   bool pointerNews = data_.delta != Vector2{} || Input::GetMouseButtonDown() || Input::GetMouseButtonUp() ||
                      (pressed_ && !Input::GetMouseButton());
-  return pointerNews || !walked_ || walkedRevision_ != Engine::Get().hierarchyRevision();
+  return pointerNews || !walked_ || walkedRevision_ != Engine::hierarchyRevision();
 }
 
 void EventSystem::UpdateHover(GameObject* over) {

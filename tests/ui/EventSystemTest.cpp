@@ -390,6 +390,28 @@ TEST_F(EventSystemTest, ARestingPointerCostsNoHitTestsUntilTheHierarchyChanges) 
   EXPECT_TRUE(events_->IsPointerOverGameObject());  // the backdrop again
 }
 
+TEST_F(EventSystemTest, ComponentsAddedOrRemovedAfterAWalkCountAtOnce) {
+  MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  GameObject* cover = GameObject::CreateUI("cover", canvas_->transform());
+  cover->rectTransform()->Stretch();
+  Tap({300, 300});
+  ASSERT_EQ(clicks_.size(), 1u);  // the cover has nothing to hit yet
+
+  cover->AddComponent<Image>();
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+  auto* group = cover->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 2u);
+  DestroyImmediate(group);
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 2u);
+  DestroyImmediate(cover->GetComponent<Image>());
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 3u);
+}
+
 // A list of buttons in a scroll view, the usual shop page.
 class ScrollTest : public EventSystemTest {
  protected:
