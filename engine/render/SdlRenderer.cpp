@@ -42,9 +42,10 @@ RectF UnturnedBounds(const RectF& area, Vector2 pivot, float degrees) {
   return {left, top, right - left, bottom - top};
 }
 
-// Pixel bounds for a clip, limited to where SDL's integers hold them.
+// Pixel bounds for a clip, limited to where SDL's integers hold them and their sums.
 int ClipEdge(float v) {
-  return static_cast<int>(std::clamp(v, -DrawClipper::kTameExtent, DrawClipper::kTameExtent));
+  constexpr float kLimit = 1 << 24;
+  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
 }  // namespace
