@@ -36,8 +36,9 @@ bool DrawClipper::IsFinite(const RectF& r) {
          std::isfinite(r.right()) && std::isfinite(r.bottom());
 }
 
-bool DrawClipper::IsTame(const RectF& r) {
-  return IsFinite(r) && Tame({r.x, r.y}) && Tame({r.right(), r.bottom()});
+bool DrawClipper::IsWithin(const RectF& r, float extent) {
+  return IsFinite(r) && std::fabs(r.x) <= extent && std::fabs(r.y) <= extent && std::fabs(r.right()) <= extent &&
+         std::fabs(r.bottom()) <= extent;
 }
 
 std::vector<Vertex> DrawClipper::ClipPolygon(std::vector<Vertex> polygon, const RectF& bounds) {
@@ -86,7 +87,7 @@ std::vector<DrawClipper::Span> DrawClipper::Spans(float dest, float destLength, 
   double first = std::max<double>(source, std::floor(source + (from - dest) / scale));
   double last = std::min<double>(source + sourceLength, std::ceil(source + (to - dest) / scale));
   auto at = [&](double texel) { return dest + (texel - source) * scale; };
-  if (at(first) >= -kTameExtent && at(last) <= kTameExtent) {
+  if (at(first) >= from - kTameExtent && at(last) <= to + kTameExtent) {
     spans.push_back({float(first), float(last - first), float(at(first)), float(at(last) - at(first))});
     return spans;
   }

@@ -14,16 +14,21 @@ class DrawClipper {
  public:
   // Coordinates up to this far from the origin are drawn as they come.
   static constexpr float kTameExtent = 4096;
+  // The farthest coordinate ever handed to SDL: its integers and their sums hold it.
+  static constexpr float kReach = 1 << 20;
 
   static bool IsFinite(const RectF& r);
-  static bool IsTame(const RectF& r);
+  // Finite, with every edge within `extent` of the origin.
+  static bool IsWithin(const RectF& r, float extent);
+  static bool IsTame(const RectF& r) { return IsWithin(r, kTameExtent); }
   // Triangle list in, triangle list out, nothing outside `bounds`: triangles with a non-finite
   // corner are dropped, tame ones kept as they are, the rest cut to `bounds` with their colours
   // and texture coordinates carried along.
   static std::vector<Vertex> ClipTriangles(std::span<const Vertex> triangles, const RectF& bounds);
   // A texture drawing cut to what lies inside `visible`: pieces whose source rects are whole
-  // texels, each drawn on the same mapping as the whole. Where one texel spans thousands of
-  // pixels it becomes a piece of its own, stretched over its visible part only.
+  // texels, each drawn on the same mapping as the whole and reaching at most kTameExtent past
+  // `visible`. Where one texel spans more than that it becomes a piece of its own, stretched
+  // over its visible part only.
   struct Piece {
     RectF source;  // whole texels
     RectF dest;

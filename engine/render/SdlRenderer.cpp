@@ -43,10 +43,7 @@ RectF UnturnedBounds(const RectF& area, Vector2 pivot, float degrees) {
 }
 
 // Pixel bounds for a clip, limited to where SDL's integers hold them and their sums.
-int ClipEdge(float v) {
-  constexpr float kLimit = 1 << 24;
-  return static_cast<int>(std::clamp(v, -kLimit, kLimit));
-}
+int ClipEdge(float v) { return static_cast<int>(std::clamp(v, -DrawClipper::kReach, DrawClipper::kReach)); }
 
 }  // namespace
 
@@ -210,7 +207,7 @@ void SdlRenderer::DrawFarTexture(SDL_Texture* native, const RectF& part, const R
   Vector2 pivot{dest.x + dest.w * options.pivot.x, dest.y + dest.h * options.pivot.y};
   // What the output shows, in the drawing's own unturned frame.
   RectF visible = UnturnedBounds(VisibleArea(), pivot, options.rotationDegrees);
-  if (!DrawClipper::IsTame(visible)) return;  // turned about a point far off the output
+  if (!DrawClipper::IsWithin(visible, DrawClipper::kReach)) return;  // turned about a point far off the output
   for (const DrawClipper::Piece& piece : DrawClipper::Pieces(dest, source, visible)) {
     SDL_Rect src{static_cast<int>(piece.source.x), static_cast<int>(piece.source.y), static_cast<int>(piece.source.w),
                  static_cast<int>(piece.source.h)};

@@ -159,6 +159,21 @@ TEST_F(HostileRectTest, DrawsWhatIsVisibleOrNothing) {
   }
 }
 
+// An output wider than the distance drawings are trusted to reach: its far edge still draws.
+TEST(HostileRectWideOutputTest, FarReachingDrawingsReachTheFarEdge) {
+  auto renderer = SdlRenderer::Offscreen(5000, 4);
+  ASSERT_NE(renderer, nullptr);
+  auto texture = renderer->CreateTexture(RedBlue());
+  renderer->BeginFrame(Color{0, 0, 0, 1});
+  renderer->SetClipRect(RectF{4700, 0, 200, 4});
+  Blit(*renderer, *texture, {4800 - 32000, 0, 64000, 4});
+  renderer->EndFrame();
+  PixelBuffer frame = renderer->ReadPixels();
+  EXPECT_EQ(frame.At(4790, 2), kRed);
+  EXPECT_EQ(frame.At(4810, 2), kBlue);
+  EXPECT_EQ(frame.At(4950, 2), kClear);  // outside the clip
+}
+
 // Cut to the output, a far-reaching picture shows what an ordinary draw of the same sizes shows:
 // the same part, turned the same way, tinted the same.
 TEST_F(HostileRectTest, AFarReachingTextureDrawsLikeAnOrdinaryOne) {
