@@ -35,9 +35,9 @@ std::shared_ptr<const UiParts> Find(const GameObject& object) {
 
 std::shared_ptr<const UiParts> UiParts::Of(const GameObject& object) {
   static Found found;
-  if (found.revision != Engine::hierarchyRevision()) {
+  if (found.revision != Engine::componentRevision()) {
     found.parts.clear();  // objects may be gone and addresses reused
-    found.revision = Engine::hierarchyRevision();
+    found.revision = Engine::componentRevision();
   }
   auto [at, made] = found.parts.try_emplace(&object);
   if (made) at->second = Find(object);
