@@ -17,7 +17,7 @@ Engine& Engine::Get() {
   return *instance_;
 }
 
-Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { NoteComponentChange(); }
+Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { NoteHierarchyChange(); }
 
 Engine::~Engine() = default;
 
@@ -203,7 +203,7 @@ GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent)
 }
 
 void Engine::RegisterComponent(Component& c) {
-  NoteComponentChange();
+  NoteHierarchyChange();
   Behaviour* b = c.AsBehaviour();
   if (b) {
     b->orderIndex_ = behaviours_.size();
@@ -389,7 +389,7 @@ void Engine::DestroyTree(GameObject& root) {
 }
 
 void Engine::DestroyTreeNow(GameObject& root) {
-  NoteComponentChange();
+  NoteHierarchyChange();
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   for (GameObject* go : tree) go->dying_ = true;
@@ -437,7 +437,7 @@ void Engine::DestroyComponent(Component& c) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
-  NoteComponentChange();
+  NoteHierarchyChange();
   GameObject& go = *c.gameObject();
   c.dying_ = true;
   if (Behaviour* b = c.AsBehaviour()) {
@@ -451,6 +451,7 @@ void Engine::DestroyComponentNow(Component& c) {
   c.OnDestroy();
   c.MarkDead();
   std::erase_if(go.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  go.NoteComponentsChanged();
 }
 
 void Engine::CompactBehaviours() {

@@ -61,13 +61,6 @@ class Engine {
   // It keeps counting across engines, so a revision seen once never stands for another world.
   static std::uint64_t hierarchyRevision() { return hierarchyRevision_; }
   static void NoteHierarchyChange() { ++hierarchyRevision_; }
-  // The part of it that changes what objects are made of: components added or removed, objects
-  // destroyed (their addresses may be reused).
-  static std::uint64_t componentRevision() { return componentRevision_; }
-  static void NoteComponentChange() {
-    ++componentRevision_;
-    NoteHierarchyChange();
-  }
 
   // Scenes.
   void RegisterScene(const std::string& name, std::function<void()> builder);
@@ -149,8 +142,7 @@ class Engine {
   bool paused_ = false;
   bool inStep_ = false;
   int destroysUnderWay_ = 0;
-  static inline std::uint64_t hierarchyRevision_ = 0;
-  static inline std::uint64_t componentRevision_ = 0;  // immediate destroys asked for meanwhile wait for the flush
+  static inline std::uint64_t hierarchyRevision_ = 0;  // immediate destroys asked for meanwhile wait for the flush
   std::vector<const GameObject*> activationsUnderWay_;
 
   static Engine* instance_;

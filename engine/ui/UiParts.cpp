@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,9 +14,12 @@ namespace eng {
 
 namespace {
 
-struct Found {
-  std::uint64_t revision = 0;
-  std::unordered_map<const GameObject*, std::shared_ptr<const UiParts>> parts;
+// Entries of destroyed objects linger until this many are kept, then all start afresh.
+constexpr std::size_t kMaxKept = 4096;
+
+struct Kept {
+  std::uint64_t version = 0;  // the object's componentsVersion when found
+  std::shared_ptr<const UiParts> parts;
 };
 
 std::shared_ptr<const UiParts> Find(const GameObject& object) {
@@ -34,14 +36,14 @@ std::shared_ptr<const UiParts> Find(const GameObject& object) {
 }  // namespace
 
 std::shared_ptr<const UiParts> UiParts::Of(const GameObject& object) {
-  static Found found;
-  if (found.revision != Engine::componentRevision()) {
-    found.parts.clear();  // objects may be gone and addresses reused
-    found.revision = Engine::componentRevision();
-  }
-  auto [at, made] = found.parts.try_emplace(&object);
-  if (made) at->second = Find(object);
-  return at->second;
+  static std::unordered_map<const GameObject*, Kept> kept;
+  // A version is never reused, so an entry left by a destroyed object at this address differs.
+  auto at = kept.find(&object);
+  if (at != kept.end() && at->second.version == object.componentsVersion()) return at->second.parts;
+  if (at == kept.end() && kept.size() >= kMaxKept) kept.clear();
+  Kept& entry = kept[&object];
+  entry = {object.componentsVersion(), Find(object)};
+  return entry.parts;
 }
 
 }  // namespace eng

@@ -14,8 +14,8 @@ class RectTransform;
 
 // The interface components of one object, as the walk over the canvases and the event system
 // need them every frame. Finding them takes a dynamic_cast per component, so they are found once
-// and kept until components come or go (Engine::componentRevision); their enabled flags and
-// fields are read live.
+// and kept while the object's componentsVersion stays; their enabled flags and fields are read
+// live.
 struct UiParts {
   RectTransform* rect = nullptr;
   Canvas* canvas = nullptr;
