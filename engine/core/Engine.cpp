@@ -17,7 +17,7 @@ Engine& Engine::Get() {
   return *instance_;
 }
 
-Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { NoteHierarchyChange(); }
 
 Engine::~Engine() = default;
 
@@ -186,6 +186,7 @@ GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent)
   }
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name), rect));
   GameObject* go = owned.get();
+  NoteHierarchyChange();
   go->objectSlot_ = objects_.size();
   objects_.push_back(std::move(owned));
   if (parent) {
@@ -202,6 +203,7 @@ GameObject* Engine::CreateObject(std::string name, bool rect, Transform* parent)
 }
 
 void Engine::RegisterComponent(Component& c) {
+  NoteHierarchyChange();
   Behaviour* b = c.AsBehaviour();
   if (b) {
     b->orderIndex_ = behaviours_.size();
@@ -234,6 +236,7 @@ bool Engine::CanReparent(const Transform& child, const Transform* newParent) con
 }
 
 void Engine::Reparent(Transform& child, Transform* newParent) {
+  NoteHierarchyChange();
   GameObject& go = *child.gameObject();
   if (child.parent_)
     child.DetachFromParent();
@@ -254,6 +257,7 @@ void Engine::Reparent(Transform& child, Transform* newParent) {
 SiblingList& Engine::RootsOf(const GameObject& go) { return go.scene_->roots_; }
 
 void Engine::OnHierarchyActivityMaybeChanged(GameObject& go, bool wasActive) {
+  NoteHierarchyChange();  // its own flag changed, even where the hierarchy's did not
   if (go.activeInHierarchy() == wasActive) return;
   activationsUnderWay_.push_back(&go);
   SetActiveRecursive(go, !wasActive);
@@ -302,6 +306,7 @@ void Engine::SetActiveRecursive(GameObject& go, bool becomingActive) {
 void Engine::SetBehaviourEnabled(Behaviour& b, bool value) {
   if (b.enabled_ == value) return;
   b.enabled_ = value;
+  NoteHierarchyChange();
   if (!b.gameObject()->activeInHierarchy()) return;
   if (value && !b.onEnableCalled_) {
     b.onEnableCalled_ = true;
@@ -316,6 +321,7 @@ void Engine::MakePersistent(GameObject& go) {
   Transform* root = go.transform_->root();
   GameObject& rootObject = *root->gameObject();
   if (rootObject.scene_ == persistent_.get()) return;
+  NoteHierarchyChange();
   rootObject.scene_->roots_.Remove(*root);
   persistent_->roots_.Append(*root);
   SetSceneRecursive(*root, persistent_.get());
@@ -383,6 +389,7 @@ void Engine::DestroyTree(GameObject& root) {
 }
 
 void Engine::DestroyTreeNow(GameObject& root) {
+  NoteHierarchyChange();
   std::vector<GameObject*> tree;
   CollectTree(root, tree);
   for (GameObject* go : tree) go->dying_ = true;
@@ -430,6 +437,7 @@ void Engine::DestroyComponent(Component& c) {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
+  NoteHierarchyChange();
   GameObject& go = *c.gameObject();
   c.dying_ = true;
   if (Behaviour* b = c.AsBehaviour()) {
@@ -443,6 +451,7 @@ void Engine::DestroyComponentNow(Component& c) {
   c.OnDestroy();
   c.MarkDead();
   std::erase_if(go.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  go.NoteComponentsChanged();
 }
 
 void Engine::CompactBehaviours() {

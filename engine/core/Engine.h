@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,12 @@ class Engine {
   void MakePersistent(GameObject& go);
   void SetBehaviourEnabled(Behaviour& b, bool value);
   std::size_t objectCount() const { return objects_.size(); }
+  // Counts changes to what exists and where: objects made, destroyed, moved or reordered, set
+  // active or inactive, components added, removed, enabled or disabled. Layout and field values
+  // are not counted. The event system uses it to skip frames where nothing it hits can differ.
+  // It keeps counting across engines, so a revision seen once never stands for another world.
+  static std::uint64_t hierarchyRevision() { return hierarchyRevision_; }
+  static void NoteHierarchyChange() { ++hierarchyRevision_; }
 
   // Scenes.
   void RegisterScene(const std::string& name, std::function<void()> builder);
@@ -134,7 +141,8 @@ class Engine {
   bool quitRequested_ = false;
   bool paused_ = false;
   bool inStep_ = false;
-  int destroysUnderWay_ = 0;  // immediate destroys asked for meanwhile wait for the flush
+  int destroysUnderWay_ = 0;
+  static inline std::uint64_t hierarchyRevision_ = 0;  // immediate destroys asked for meanwhile wait for the flush
   std::vector<const GameObject*> activationsUnderWay_;
 
   static Engine* instance_;

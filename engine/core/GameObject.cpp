@@ -46,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
   components_.push_back(std::move(component));
+  NoteComponentsChanged();
   Engine::Get().RegisterComponent(c);
 }
 

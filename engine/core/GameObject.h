@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,11 +92,15 @@ class GameObject final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed, and differs between any two objects, so
+  // what a cache found on an object stays good while this does.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
 
  private:
   friend class Engine;
   GameObject(std::string name, bool rect);
   void Attach(std::unique_ptr<Component> component);
+  void NoteComponentsChanged() { componentsVersion_ = ++lastComponentsVersion_; }
   // Recomputes the cached activity of this object and, where it changed, of everything below.
   void RefreshActiveInHierarchy();
   static void VisitActive(const std::function<bool(GameObject&)>& visit);
@@ -114,6 +119,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::size_t objectSlot_ = 0;  // place in the engine's list of the objects it owns
   std::vector<std::unique_ptr<Component>> components_;
+  static inline std::uint64_t lastComponentsVersion_ = 0;  // never reset, even across engines
+  std::uint64_t componentsVersion_ = ++lastComponentsVersion_;
 };
 
 // Destroys at the end of this frame (or after `delaySeconds` of scaled time).

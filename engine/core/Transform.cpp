@@ -83,7 +83,10 @@ SiblingList& Transform::Siblings() const {
 
 int Transform::GetSiblingIndex() const { return Siblings().IndexOf(*this); }
 
-void Transform::SetSiblingIndex(int index) { Siblings().Move(*this, index); }
+void Transform::SetSiblingIndex(int index) {
+  Siblings().Move(*this, index);
+  Engine::Get().NoteHierarchyChange();
+}
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
 

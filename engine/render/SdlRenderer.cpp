@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <vector>
 
+#include "engine/render/DrawClipper.h"
 #include "engine/render/SdlTexture.h"
 #include "engine/render/Window.h"
 #include "engine/services/Log.h"
@@ -18,6 +22,28 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::fmin(std::fma
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The bounding box of `area` turned back by `degrees` about `pivot`.
+RectF UnturnedBounds(const RectF& area, Vector2 pivot, float degrees) {
+  if (degrees == 0) return area;
+  float radians = -degrees * std::numbers::pi_v<float> / 180.0f;
+  float c = std::cos(radians), s = std::sin(radians);
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  float left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+  for (Vector2 corner : {Vector2{area.x, area.y}, Vector2{area.right(), area.y}, Vector2{area.x, area.bottom()},
+                         Vector2{area.right(), area.bottom()}}) {
+    Vector2 d = corner - pivot;
+    Vector2 turned{pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+    left = std::min(left, turned.x), right = std::max(right, turned.x);
+    top = std::min(top, turned.y), bottom = std::max(bottom, turned.y);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// Pixel bounds for a clip, limited to where SDL's integers hold them and their sums.
+int ClipEdge(float v) { return static_cast<int>(std::clamp(v, -DrawClipper::kReach, DrawClipper::kReach)); }
 
 }  // namespace
 
@@ -134,26 +160,41 @@ SDL_Texture* SdlRenderer::NativeOf(const Texture& texture) const {
   return static_cast<const SdlTexture&>(texture).native();
 }
 
+RectF SdlRenderer::VisibleArea() const {
+  RectF output{0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())};
+  return clip_ ? RectF::Intersect(output, *clip_) : output;
+}
+
 void SdlRenderer::FillRect(const RectF& rect, Color color) {
-  if (clipEmpty_ || rect.empty()) return;
+  if (clipEmpty_ || !DrawClipper::IsFinite(rect) || rect.empty()) return;
+  RectF drawn = DrawClipper::IsTame(rect) ? rect : RectF::Intersect(rect, VisibleArea());
+  if (drawn.empty()) return;
   SDL_Color c = ToSdl(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_FRect r = ToSdl(rect);
+  SDL_FRect r = ToSdl(drawn);
   SDL_RenderFillRectF(renderer_, &r);
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const std::optional<RectF>& source, const RectF& dest,
                               const DrawOptions& options) {
   SDL_Texture* native = NativeOf(texture);
-  if (!native || clipEmpty_ || dest.empty()) return;
+  if (!native || clipEmpty_ || !DrawClipper::IsFinite(dest) || dest.empty()) return;
+  if (!std::isfinite(options.rotationDegrees) || !Finite(options.pivot)) return;
   SDL_Color tint = ToSdl(options.tint);
   if (tint.a == 0) return;
+  RectF whole{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+  if (source && !DrawClipper::IsFinite(*source)) return;
+  RectF part = source ? RectF::Intersect(*source, whole) : whole;
   SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(native, tint.a);
+  if (!DrawClipper::IsTame(dest)) {
+    DrawFarTexture(native, part, dest, options);
+    return;
+  }
   SDL_Rect src{};
   if (source) {
-    src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
-           static_cast<int>(std::lround(source->w)), static_cast<int>(std::lround(source->h))};
+    src = {static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
+           static_cast<int>(std::lround(part.w)), static_cast<int>(std::lround(part.h))};
     if (src.w <= 0 || src.h <= 0) return;
   }
   SDL_FRect dst = ToSdl(dest);
@@ -161,8 +202,25 @@ void SdlRenderer::DrawTexture(const Texture& texture, const std::optional<RectF>
   SDL_RenderCopyExF(renderer_, native, source ? &src : nullptr, &dst, options.rotationDegrees, &centre, SDL_FLIP_NONE);
 }
 
-void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) {
-  if (clipEmpty_ || vertices.size() < 3) return;
+void SdlRenderer::DrawFarTexture(SDL_Texture* native, const RectF& part, const RectF& dest, const DrawOptions& options) {
+  RectF source{std::round(part.x), std::round(part.y), std::round(part.w), std::round(part.h)};
+  Vector2 pivot{dest.x + dest.w * options.pivot.x, dest.y + dest.h * options.pivot.y};
+  // What the output shows, in the drawing's own unturned frame.
+  RectF visible = UnturnedBounds(VisibleArea(), pivot, options.rotationDegrees);
+  if (!DrawClipper::IsWithin(visible, DrawClipper::kReach)) return;  // turned about a point far off the output
+  for (const DrawClipper::Piece& piece : DrawClipper::Pieces(dest, source, visible)) {
+    SDL_Rect src{static_cast<int>(piece.source.x), static_cast<int>(piece.source.y), static_cast<int>(piece.source.w),
+                 static_cast<int>(piece.source.h)};
+    SDL_FRect dst = ToSdl(piece.dest);
+    SDL_FPoint centre{pivot.x - piece.dest.x, pivot.y - piece.dest.y};
+    SDL_RenderCopyExF(renderer_, native, &src, &dst, options.rotationDegrees, &centre, SDL_FLIP_NONE);
+  }
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> triangles) {
+  if (clipEmpty_ || triangles.size() < 3) return;
+  std::vector<Vertex> vertices = DrawClipper::ClipTriangles(triangles, VisibleArea());
+  if (vertices.empty()) return;
   SDL_Texture* native = texture ? NativeOf(*texture) : nullptr;
   if (texture && !native) return;
   if (native) {
@@ -182,16 +240,23 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
 
 void SdlRenderer::SetClipRect(const std::optional<RectF>& clip) {
   clipEmpty_ = false;
+  clip_.reset();
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  int left = static_cast<int>(std::floor(clip->x)), top = static_cast<int>(std::floor(clip->y));
-  int right = static_cast<int>(std::ceil(clip->right())), bottom = static_cast<int>(std::ceil(clip->bottom()));
+  if (std::isnan(clip->x) || std::isnan(clip->y) || std::isnan(clip->right()) || std::isnan(clip->bottom())) {
+    clipEmpty_ = true;
+    return;
+  }
+  int left = ClipEdge(std::floor(clip->x)), top = ClipEdge(std::floor(clip->y));
+  int right = ClipEdge(std::ceil(clip->right())), bottom = ClipEdge(std::ceil(clip->bottom()));
   if (right <= left || bottom <= top) {
     clipEmpty_ = true;
     return;
   }
+  clip_ = RectF{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                static_cast<float>(bottom - top)};
   SDL_Rect r{left, top, right - left, bottom - top};
   SDL_RenderSetClipRect(renderer_, &r);
 }

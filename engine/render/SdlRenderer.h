@@ -41,11 +41,16 @@ class SdlRenderer : public IRenderer {
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool software);
   SDL_Texture* NativeOf(const Texture& texture) const;
+  // The output within the clip: where a far-reaching drawing is cut to.
+  RectF VisibleArea() const;
+  // A texture drawing reaching far beyond the output: drawn as the pieces that can be seen.
+  void DrawFarTexture(SDL_Texture* native, const RectF& part, const RectF& dest, const DrawOptions& options);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target, or null for a window
   bool software_;
-  bool clipEmpty_ = false;  // SDL treats an empty clip rect as "no clip"; we draw nothing instead
+  bool clipEmpty_ = false;
+  std::optional<RectF> clip_;  // in whole pixels  // SDL treats an empty clip rect as "no clip"; we draw nothing instead
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -24,11 +24,13 @@ class Walk {
  public:
   void FromRoot(GameObject& root) {
     if (!root.activeSelf()) return;
+    // Objects outside the canvases keep no parts: only interface objects are worth remembering.
     auto* canvas = root.GetComponent<Canvas>();
     if (canvas && canvas->enabled()) {
       canvas->SyncRectTransform();
       UiNode node;
       node.object = &root;
+      node.parts = UiParts::Of(root);
       node.layout = canvas->RootLayout();
       Visit(node, OpenBucket(canvas));
       return;
@@ -53,12 +55,13 @@ class Walk {
   // `node` has its layout and inherited state; this adds its own components' effect.
   void Visit(UiNode node, std::size_t bucket) {
     GameObject& go = *node.object;
-    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    const UiParts& parts = *node.parts;
+    if (CanvasGroup* group = parts.group; group && group->enabled()) {
       node.alpha *= group->alpha;
       node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
       node.interactable = node.interactable && group->interactable;
     }
-    if (auto* canvas = go.GetComponent<Canvas>(); canvas && canvas->enabled()) {
+    if (Canvas* canvas = parts.canvas; canvas && canvas->enabled()) {
       node.canvas = canvas;
       if (canvas->overrideSorting && !buckets_[bucket].nodes.empty()) bucket = OpenBucket(canvas);
     }
@@ -66,16 +69,17 @@ class Walk {
     buckets_[bucket].nodes.push_back(node);
 
     UiNode inherited = node;
-    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    if (RectMask2D* mask = parts.mask; mask && mask->enabled()) {
       inherited.clip = node.clip ? RectF::Intersect(*node.clip, node.layout.rect) : node.layout.rect;
     }
-    if (auto* grid = go.GetComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->Arrange(node.layout);
+    if (GridLayoutGroup* grid = parts.grid; grid && grid->enabled()) grid->Arrange(node.layout);
     for (Transform* child : go.transform()->children()) {
       GameObject& next = *child->gameObject();
       if (!next.activeSelf()) continue;
       UiNode childNode = inherited;
       childNode.object = &next;
-      auto* rect = dynamic_cast<RectTransform*>(child);
+      childNode.parts = UiParts::Of(next);
+      RectTransform* rect = childNode.parts->rect;
       childNode.layout = rect ? RectLayout::Place(*rect, node.layout) : RectLayout::PassThrough(*child, node.layout);
       Visit(childNode, bucket);
     }

@@ -21,13 +21,14 @@ void EventSystem::OnDisable() {
   Engine::Get().RemoveFrameHook(hook_);
   if (current_ == this) current_ = nullptr;
   pressed_ = dragging_ = false;
+  walked_ = false;
 }
 
 EventSystem::Hit EventSystem::Raycast(const std::vector<UiNode>& nodes, Vector2 screenPoint) {
   Hit top;
   for (const UiNode& node : nodes) {  // drawing order: the last hit is the one on top
     if (!node.blocksRaycasts) continue;
-    for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
+    for (Graphic* graphic : node.parts->graphics) {
       if (graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->IsHit(screenPoint, node)) {
         top = {node.object, node.layout.scale.y};
         break;
@@ -68,6 +69,9 @@ void EventSystem::Process() {
   Vector2 position = Input::mousePosition();
   data_.delta = position - data_.position;
   data_.position = position;
+  if (!NeedsWalk()) return;
+  walked_ = true;
+  walkedRevision_ = Engine::hierarchyRevision();
   Hit hit = Raycast(CanvasWalker::Collect(), RectLayout::InputToScreen(position));
   // Handlers may destroy objects, this one included, so nothing raw outlives a call.
   Ref<GameObject> over = hit.object;
@@ -76,6 +80,12 @@ void EventSystem::Process() {
   if (Input::GetMouseButtonDown()) Press({over.get(), hit.scale});
   if (pressed_ && data_.delta != Vector2{}) Move();
   if (pressed_ && !Input::GetMouseButton()) Release(over);
+}
+
+bool EventSystem::NeedsWalk() const {
+  bool pointerNews = data_.delta != Vector2{} || Input::GetMouseButtonDown() || Input::GetMouseButtonUp() ||
+                     (pressed_ && !Input::GetMouseButton());
+  return pointerNews || !walked_ || walkedRevision_ != Engine::hierarchyRevision();
 }
 
 void EventSystem::UpdateHover(GameObject* over) {

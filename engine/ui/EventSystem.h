@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,9 @@ namespace eng {
 // handler (a button and a click cool-down on one object both hear the press). A press and
 // release on the same object is a click; moving farther than the drag threshold hands the
 // press to the nearest drag handler instead, and then no click follows.
+// A frame with no pointer news (no movement, press or release) and no change to the hierarchy
+// cannot change any of that, so it skips the walk over the canvases; what a resting pointer is
+// over after a pure layout or flag change is found at its next movement.
 class EventSystem : public Behaviour {
  public:
   static EventSystem* current() { return current_; }
@@ -42,6 +46,7 @@ class EventSystem : public Behaviour {
   };
   using Call = void (PointerHandler::*)(const PointerEventData&);
 
+  bool NeedsWalk() const;
   static Hit Raycast(const std::vector<UiNode>& nodes, Vector2 screenPoint);
   static std::vector<Ref<Behaviour>> HandlersOn(GameObject* object, bool drag);
   static GameObject* FindHandler(GameObject* from, bool drag);
@@ -64,6 +69,8 @@ class EventSystem : public Behaviour {
   bool pressed_ = false;
   bool dragging_ = false;
   bool eligibleForClick_ = false;
+  bool walked_ = false;
+  std::uint64_t walkedRevision_ = 0;  // the hierarchy the last walk saw
   float threshold_ = 10;  // screen pixels, for the current press
 };
 

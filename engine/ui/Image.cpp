@@ -78,7 +78,7 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
     return;
   }
   if (sprite_ && sprite_->texture()) {
-    int width = static_cast<int>(std::lround(rect.w)), height = static_cast<int>(std::lround(rect.h));
+    int width = SizedTexture::PixelSize(rect.w), height = SizedTexture::PixelSize(rect.h);
     const Texture& texture = sized_.At(context.renderer, sprite_->texture(), width, height);
     // A copy made at the on-screen size is drawn at exactly that size, so nothing rescales it.
     bool copy = &texture != sprite_->texture().get();

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "engine/render/RectF.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/UiParts.h"
 
 namespace eng {
 
@@ -13,6 +15,7 @@ class GameObject;
 // ancestors hand down to it.
 struct UiNode {
   GameObject* object = nullptr;
+  std::shared_ptr<const UiParts> parts;  // the object's interface components
   LayoutRect layout;
   float alpha = 1;                 // canvas group alphas multiplied
   bool blocksRaycasts = true;      // every group above blocks

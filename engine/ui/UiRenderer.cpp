@@ -11,7 +11,7 @@ void UiRenderer::Draw() {
   IRenderer& renderer = context_.renderer;
   renderer.SetClipRect(std::nullopt);
   for (const UiNode& node : CanvasWalker::Collect()) {
-    for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
+    for (Graphic* graphic : node.parts->graphics) {
       if (!graphic->isActiveAndEnabled()) continue;
       if (node.clip != clip) {
         clip = node.clip;

@@ -345,6 +345,73 @@ TEST_F(EventSystemTest, ButtonDestroyedByItsOwnClickIsSafe) {
   EXPECT_EQ(clicks_.size(), 1u);
 }
 
+// An image that counts the hit tests asked of it.
+class CountingImage : public Image {
+ public:
+  mutable int hitTests = 0;
+  bool IsHit(Vector2 screenPoint, const UiNode& node) const override {
+    ++hitTests;
+    return Image::IsHit(screenPoint, node);
+  }
+};
+
+TEST_F(EventSystemTest, ARestingPointerCostsNoHitTestsUntilTheHierarchyChanges) {
+  GameObject* backdrop = GameObject::CreateUI("backdrop", canvas_->transform());
+  backdrop->rectTransform()->Stretch();
+  auto* counted = backdrop->AddComponent<CountingImage>();
+  MoveTo({300, 300});
+  ASSERT_EQ(events_->RaycastTop(RectLayout::InputToScreen({300, 300})), backdrop);
+  counted->hitTests = 0;
+  harness_.StepFrames(10);
+  EXPECT_EQ(counted->hitTests, 0);
+  EXPECT_TRUE(events_->IsPointerOverGameObject());
+
+  // A button made under the resting pointer takes the hover at once, and leaves it when it goes.
+  Button* button = MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Highlighted);
+  button->gameObject()->SetActive(false);
+  harness_.StepFrames(1);
+  button->gameObject()->SetActive(true);
+  EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+  harness_.StepFrames(1);
+  EXPECT_EQ(button->currentState(), Selectable::State::Highlighted);
+
+  // Held still, the press is still a click when let go.
+  Down({300, 300});
+  harness_.StepFrames(5);
+  EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+  Up({300, 300});
+  EXPECT_EQ(clicks_, std::vector<std::string>{"button"});
+
+  Destroy(button->gameObject());
+  harness_.StepFrames(2);
+  EXPECT_GT(counted->hitTests, 0);
+  EXPECT_TRUE(events_->IsPointerOverGameObject());  // the backdrop again
+}
+
+TEST_F(EventSystemTest, ComponentsAddedOrRemovedAfterAWalkCountAtOnce) {
+  MakeButton("button", canvas_->transform(), {300, 300}, clicks_);
+  GameObject* cover = GameObject::CreateUI("cover", canvas_->transform());
+  cover->rectTransform()->Stretch();
+  Tap({300, 300});
+  ASSERT_EQ(clicks_.size(), 1u);  // the cover has nothing to hit yet
+
+  cover->AddComponent<Image>();
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 1u);
+  auto* group = cover->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 2u);
+  DestroyImmediate(group);
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 2u);
+  DestroyImmediate(cover->GetComponent<Image>());
+  Tap({300, 300});
+  EXPECT_EQ(clicks_.size(), 3u);
+}
+
 // A list of buttons in a scroll view, the usual shop page.
 class ScrollTest : public EventSystemTest {
  protected:

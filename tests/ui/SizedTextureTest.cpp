@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -46,6 +48,27 @@ TEST(SizedTextureTest, TheSourceItselfAtItsOwnSizeOrWhereTheRendererScalesForFre
   NullRenderer plain;  // scaling while drawing: nothing to keep
   auto plainSource = plain.CreateTexture(PixelBuffer(16, 8));
   EXPECT_EQ(&sized.At(plain, plainSource, 64, 32), plainSource.get());
+}
+
+TEST(SizedTextureTest, NoCopyBeyondTheCapTheSourceIsDrawnScaledInstead) {
+  ScalingRenderer renderer;
+  auto source = renderer.CreateTexture(PixelBuffer(16, 8));
+  SizedTexture sized;
+  EXPECT_EQ(&sized.At(renderer, source, 64000, 80), source.get());
+  EXPECT_EQ(&sized.At(renderer, source, SizedTexture::kMaxSide + 1, 8), source.get());
+  EXPECT_EQ(&sized.At(renderer, source, SizedTexture::kMaxSide, SizedTexture::kMaxSide), source.get());  // area
+  EXPECT_EQ(&sized.At(renderer, source, 0, 8), source.get());
+  EXPECT_EQ(renderer.scaled, 0);
+  EXPECT_EQ(sized.At(renderer, source, SizedTexture::kMaxSide, 16).width(), SizedTexture::kMaxSide);
+  EXPECT_EQ(renderer.scaled, 1);
+}
+
+TEST(SizedTextureTest, PixelSizeOfAnyLength) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, int> cases[] = {
+      {99.6f, 100}, {0.4f, 0}, {0, 0}, {-5, 0}, {nan, 0}, {-inf, 0}, {inf, SizedTexture::kMaxSide + 1},
+      {1e30f, SizedTexture::kMaxSide + 1}, {64000, SizedTexture::kMaxSide + 1}};
+  for (auto [length, pixels] : cases) EXPECT_EQ(SizedTexture::PixelSize(length), pixels) << length;
 }
 
 // A picture with edges and a gradient, half transparent at the bottom.

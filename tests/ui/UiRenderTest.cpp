@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -225,6 +226,22 @@ TEST_F(UiRenderTest, RotatedImagesTurnAboutTheirPivot) {
     EXPECT_TRUE(PixelIs(shot, {c.x, c.y - 100}, kRed)) << go->name();  // now standing upright
     EXPECT_TRUE(PixelIs(shot, {c.x + 100, c.y}, kBackground)) << go->name();
   }
+}
+
+// A sprite image grown to tens of thousands of pixels (or to NaN) draws what shows, and no copy
+// at that size is made.
+TEST_F(UiRenderTest, ImagesOfAnySizeDrawWhatShows) {
+  GameObject* wide = Node("wide", canvas_->transform(), {0, 0}, {64000, 40});
+  Image* image = wide->AddComponent<Image>();
+  image->SetSprite(sprites_->Get("white"));
+  image->color = kRed;
+  GameObject* broken = Node("broken", canvas_->transform(), {0, 200}, {std::numeric_limits<float>::quiet_NaN(), 40});
+  broken->AddComponent<Image>()->SetSprite(sprites_->Get("white"));
+  PixelBuffer shot = RenderAndReadBack("huge.png");
+  Vector2 c = RectLayout::ScreenRect(*wide->transform()).center();
+  EXPECT_TRUE(PixelIs(shot, {5, c.y}, kRed));
+  EXPECT_TRUE(PixelIs(shot, {445, c.y}, kRed));
+  EXPECT_TRUE(PixelIs(shot, {c.x, c.y - 40}, kBackground));
 }
 
 TEST_F(UiRenderTest, MaskClipsChildrenToItsRectangle) {
