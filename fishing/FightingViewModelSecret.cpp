@@ -68,7 +68,9 @@ void FightingViewModel::GetTreasure() {
 }
 
 // The treasure book's own rule, so a treasure found here never sets a level the book disagrees with.
-void FightingViewModel::SetTreasureBuff(std::uint16_t wTID) { TreasureChapter::Evaluate(Player(), TreasureChapter::Of(wTID)); }
+void FightingViewModel::SetTreasureBuff(std::uint16_t wTID) {
+  TreasureChapter::Evaluate(Player(), TreasureChapter::Of(wTID));
+}
 
 // A plain reward: coins of the catch or a few M-coins, times a multiple; the secret reward popup
 // offers value times multiple and pays it.

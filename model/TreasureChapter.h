@@ -9,7 +9,7 @@ class PlayerViewModel;
 class TreasureChapter {
  public:
   static constexpr int kChapters = 4;
-  static constexpr int kTreasures = 12;   // per chapter
+  static constexpr int kTreasures = 12;  // per chapter
   static constexpr std::uint16_t kMaxCopies = 5;
 
   // How far the whole chapter has come: every treasure owned at least once, three and five times.

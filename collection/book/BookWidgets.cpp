@@ -1,5 +1,8 @@
 #include "collection/book/BookWidgets.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
@@ -17,6 +20,8 @@ using eng::Transform;
 using eng::Vector2;
 
 namespace {
+
+constexpr float kAverageGlyphWidth = 0.6f;  // of the font size, Noto Sans, Latin and Cyrillic
 
 Color Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(Color::white()); }
 eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
@@ -90,4 +95,23 @@ void BookWidgets::OpenHubPopup(const std::string& what, const std::function<void
     return;
   }
   open();
+}
+
+void BookWidgets::SetActive(const eng::Ref<GameObject>& object, bool active) {
+  if (GameObject* go = object.get()) go->SetActive(active);
+}
+
+std::string BookWidgets::TwoDecimals(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  return text;
+}
+
+void BookWidgets::SetFitted(eng::Text& label, const std::string& text, int largest, int smallest) {
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  const float width = static_cast<eng::RectTransform*>(label.transform())->sizeDelta.x;
+  const int fits =
+      characters > 0 ? static_cast<int>(width / (static_cast<float>(characters) * kAverageGlyphWidth)) : largest;
+  label.text = text;
+  label.fontSize = std::clamp(fits, smallest, largest);
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/TextAnchor.h"
+#include "frame/app/BF_App.h"
 
 namespace eng {
 class Button;
@@ -38,4 +41,25 @@ class BookWidgets {
   // Runs `open` when the popup hub's common popup can be spawned; otherwise logs one line naming
   // `what` and does nothing.
   static void OpenHubPopup(const std::string& what, const std::function<void()>& open);
+
+  // Sets the text at the largest size up to `largest` whose one line fits the label's width (by an
+  // average glyph width), at least `smallest`; names in some languages are long.
+  static void SetFitted(eng::Text& label, const std::string& text, int largest, int smallest);
+
+  static void SetActive(const eng::Ref<eng::GameObject>& object, bool active);
+  // "0.00".
+  static std::string TwoDecimals(float value);
+
+  // A page that others call back registers itself in the app container on its first show. The
+  // scene owns the page: the container only points at it, and forgets it when the page goes.
+  template <class Page>
+  static void RegisterPage(Page* page) {
+    eng::DiContainer& ioc = BaseFrame::BF_App::Ioc();
+    if (!ioc.IsRegistered<Page>()) ioc.RegisterInstance(std::shared_ptr<Page>(page, [](Page*) {}));
+  }
+  template <class Page>
+  static void UnregisterPage(Page* page) {
+    eng::DiContainer& ioc = BaseFrame::BF_App::Ioc();
+    if (ioc.IsRegistered<Page>() && ioc.GetInstance<Page>().get() == page) ioc.Unregister<Page>();
+  }
 };

@@ -17,6 +17,8 @@
 namespace {
 constexpr float kPictureWidth = 110;  // at fBook_Scale 100
 constexpr float kPictureHeight = 55;
+constexpr int kNameSize = 24;
+constexpr int kSmallestNameSize = 16;
 }  // namespace
 
 bool FishBookCell::UpdateData(const FishBookCellData& data) {
@@ -38,10 +40,10 @@ bool FishBookCell::UpdateData(const FishBookCellData& data) {
 
   // Caught fish show their name and colours; the others a black silhouette.
   const bool discovered = record->Discovered();
-  if (m_pUILabelFishName) {
-    m_pUILabelFishName->text =
-        discovered ? BaseFrame::BF_Localization::Instance().GetTextTbl_fishInfo("tbl_fishInfo_" + std::to_string(m_FishInfo.fishID))
-                   : "???";
+  if (eng::Text* name = m_pUILabelFishName.get()) {
+    const std::string key = "tbl_fishInfo_" + std::to_string(m_FishInfo.fishID);
+    BookWidgets::SetFitted(*name, discovered ? BaseFrame::BF_Localization::Instance().GetTextTbl_fishInfo(key) : "???",
+                           kNameSize, kSmallestNameSize);
   }
   if (eng::Image* picture = m_pFishImage.get()) {
     picture->SetSprite(eng::Graphics::GetSprite("fish_silhouette"));

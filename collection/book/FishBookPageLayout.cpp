@@ -66,7 +66,7 @@ FishBookCell* BuildCell(FishBookViewController& page, Transform* grid, int i) {
   cell->m_pUILabelFishName = W::Label("Name", t, "", {0, -42}, {kCellWidth - 12, 36}, 24);
   cell->m_pUILabelCount = W::Label("Count", t, "", {-48, -84}, {92, 34}, 24);
   W::Picture("CoinIcon", t, "coin", {22, -84}, {28, 28});
-  cell->m_pUILabelCoin = W::Label("Coin", t, "", {66, -84}, {64, 34}, 24, W::kPanelText, eng::TextAnchor::MiddleLeft);
+  cell->m_pUILabelCoin = W::Label("Coin", t, "", {72, -84}, {64, 34}, 24, W::kPanelText, eng::TextAnchor::MiddleLeft);
   cell->m_pCoin = W::Picture("DueCoin", t, "coin", {kCellWidth / 2 - 22, kCellHeight / 2 - 22}, {52, 52})->gameObject();
   cell->m_pPage = &page;
   return cell;
@@ -97,7 +97,8 @@ void BuildRecordPopup(FishBookViewController& page, Transform* root) {
   eng::Image* picture = W::Picture("Picture", holder->transform(), "fish", {0, 0}, {0, 0});
   static_cast<eng::RectTransform*>(picture->transform())->Stretch();
   page.m_pPopupFishImage = picture;
-  page.m_pUILabelLength = W::Label("Length", t, "", {-20, -150}, {300, 80}, 64, W::kPanelText, eng::TextAnchor::MiddleRight);
+  page.m_pUILabelLength =
+      W::Label("Length", t, "", {-20, -150}, {300, 80}, 64, W::kPanelText, eng::TextAnchor::MiddleRight);
   page.m_pUILabelUnit = W::Label("Unit", t, "", {200, -158}, {120, 60}, 36, W::kPanelText, eng::TextAnchor::MiddleLeft);
   page.m_pUILabelDate = W::Label("Date", t, "", {0, -230}, {560, 44}, 32);
   W::Label("RankingTitle", t, Text(BaseFrame::eTextCategory::Ingame, "Ingame_RankingPoint"), {-80, -300}, {360, 44}, 32,
@@ -130,7 +131,8 @@ GameObject* FishBookPageLayout::Build(Transform* parent) {
   BuildHeader(*controller, root);
   GameObject* grid = W::Node("Grid", root, {0, 0}, {720, 1280});
   controller->gird = grid;
-  for (int i = 0; i < FishBookViewController::kCells; ++i) controller->m_cellList[i] = BuildCell(*controller, grid->transform(), i);
+  for (int i = 0; i < FishBookViewController::kCells; ++i)
+    controller->m_cellList[i] = BuildCell(*controller, grid->transform(), i);
   BuildRecordPopup(*controller, root);
   BuildWildPopup(*controller, root);
   controller->m_pPopup->SetActive(false);

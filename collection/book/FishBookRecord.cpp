@@ -20,7 +20,8 @@ std::optional<FishBookRecord> FishBookRecord::Of(const PlayerViewModel& player, 
   const FishBookGroupBundle& group = player.PlayerBundle->FishBookGroup;
   const std::size_t i = row.fishID > 0 ? row.fishID - 1u : 0;
   const bool stored = row.fishID > 0 && Has(group.m_wFishBookCount, i) && Has(group.m_wFishCount, i) &&
-                      Has(group.m_fFishBestLength, i) && Has(group.m_szFishDate, i) && Has(group.m_wFishRankingPoint, i);
+                      Has(group.m_fFishBestLength, i) && Has(group.m_szFishDate, i) &&
+                      Has(group.m_wFishRankingPoint, i);
   if (!info.hasValue || !stored) {
     eng::Log::Error(eng::LogCategory::Contents, "The fish book lists fish id " + std::to_string(row.fishID) +
                                                     " of map " + std::to_string(row.nMap_ID) +
@@ -42,8 +43,8 @@ std::optional<FishBookRecord> FishBookRecord::Of(const PlayerViewModel& player, 
   for (const auto& [key, row] : tables.GetTblFishBook()) {
     if (row.fishID == fishId) return Of(player, tables, row);
   }
-  eng::Log::Error(eng::LogCategory::Contents,
-                  "The fish book has no row for fish id " + std::to_string(fishId) + "; it shows and pays nothing for it");
+  eng::Log::Error(eng::LogCategory::Contents, "The fish book has no row for fish id " + std::to_string(fishId) +
+                                                  "; it shows and pays nothing for it");
   return std::nullopt;
 }
 

@@ -13,7 +13,8 @@ class PlayerViewModel;
 class FishBookRecord {
  public:
   // Null, with a log line, for a fish id without a fish-information row or player entry.
-  static std::optional<FishBookRecord> Of(const PlayerViewModel& player, const BF_Table& tables, const tbl_fishBook& row);
+  static std::optional<FishBookRecord> Of(const PlayerViewModel& player, const BF_Table& tables,
+                                          const tbl_fishBook& row);
   static std::optional<FishBookRecord> Of(const PlayerViewModel& player, const BF_Table& tables, int fishId);
 
   // A fish once caught stays discovered after its catches went into rewards.

@@ -12,10 +12,14 @@ int FishBookStage::Target(std::uint16_t stage) { return stage <= kLastStage ? kT
 
 int FishBookStage::RewardValue(const tbl_fishBook& row, std::uint16_t stage) {
   switch (stage) {
-    case 0: return row.nReward_Value_1;
-    case 1: return row.nReward_Value_2;
-    case 2: return row.nReward_Value_3;
-    default: return 0;
+    case 0:
+      return row.nReward_Value_1;
+    case 1:
+      return row.nReward_Value_2;
+    case 2:
+      return row.nReward_Value_3;
+    default:
+      return 0;
   }
 }
 

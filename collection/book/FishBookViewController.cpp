@@ -1,7 +1,6 @@
 #include "collection/book/FishBookViewController.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "collection/book/BookWidgets.h"
 #include "collection/book/FishBookCell.h"
@@ -33,6 +32,9 @@ using BaseFrame::eSound;
 namespace {
 
 constexpr int kQuestBookReward = 14;
+constexpr int kTitleSize = 48;
+constexpr int kHeaderSize = 44;
+constexpr int kSmallestTitleSize = 28;
 constexpr float kFeetPerCm = 0.032808f;
 constexpr float kRecordPictureWidth = 100;  // at fBook_Pop_Scale 100
 constexpr float kRecordPictureHeight = 50;
@@ -42,16 +44,6 @@ constexpr const char* kWildModelMark = "2s9";
 
 bool IsWild(const tbl_fishInfo& info) {
   return info.nRarity == kWildRarity && info.szResourcePath.find(kWildModelMark) != std::string::npos;
-}
-
-std::string TwoDecimals(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-  return text;
-}
-
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (eng::GameObject* go = object.get()) go->SetActive(active);
 }
 
 bool IsActive(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
@@ -70,24 +62,11 @@ void FishBookViewController::Start() {
   if (m_pRightBtn) m_pRightBtn->onClick.AddListener([this] { OnRightArrow(); });
 }
 
-void FishBookViewController::OnDestroy() {
-  // The container must not hand out a page that is gone.
-  eng::DiContainer& ioc = BF_App::Ioc();
-  if (ioc.IsRegistered<FishBookViewController>() && ioc.GetInstance<FishBookViewController>().get() == this) {
-    ioc.Unregister<FishBookViewController>();
-  }
-}
-
-void FishBookViewController::RegisterInContainer() {
-  eng::DiContainer& ioc = BF_App::Ioc();
-  if (ioc.IsRegistered<FishBookViewController>()) return;
-  // The scene owns the page; the container only points at it.
-  ioc.RegisterInstance(std::shared_ptr<FishBookViewController>(this, [](FishBookViewController*) {}));
-}
+void FishBookViewController::OnDestroy() { BookWidgets::UnregisterPage(this); }
 
 void FishBookViewController::Show() {
   ViewController::Show();
-  RegisterInContainer();
+  BookWidgets::RegisterPage(this);
   if (BF_App::Ioc().IsRegistered<PlayerViewModel>()) playerVM = BF_App::Ioc().GetInstance<PlayerViewModel>();
   if (!playerVM) eng::Log::Error(eng::LogCategory::Contents, "The fish book opened without a player; it shows no fish");
   Init();
@@ -104,7 +83,8 @@ void FishBookViewController::Init() {
 
 void FishBookViewController::ShowMap(std::uint16_t map) {
   m_wMapID = map;
-  if (m_pUILabelMapName) m_pUILabelMapName->text = m_strMapName[map - 1];
+  if (m_pUILabelMapName)
+    BookWidgets::SetFitted(*m_pUILabelMapName, m_strMapName[map - 1], kHeaderSize, kSmallestTitleSize);
   SetGrid(map);
 }
 
@@ -130,7 +110,7 @@ void FishBookViewController::SetGrid(std::uint16_t map) {
   }
   const std::vector<bool>* collected = playerVM ? &playerVM->GetFlagBookReward() : nullptr;
   const bool rewardTaken = collected && map - 1u < collected->size() && (*collected)[map - 1];
-  SetActive(m_pWild_Lock, !rewardTaken);
+  BookWidgets::SetActive(m_pWild_Lock, !rewardTaken);
 }
 
 void FishBookViewController::OnLeftArrow() {
@@ -154,30 +134,33 @@ void FishBookViewController::OnUIFishBookEventResult(eng::GameObject* cell) {
   const std::optional<FishBookRecord> record = FishBookRecord::Of(*playerVM, BF_Table::Instance(), fishId);
   if (!record) return;
   wFishID = static_cast<std::uint16_t>(fishId);
-  SetActive(m_pPopup, true);
+  BookWidgets::SetActive(m_pPopup, true);
   if (m_pUIMark) m_pUIMark->gameObject()->SetActive(false);
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Count);
   const tbl_fishInfo& info = record->info;
   const std::vector<bool>& collected = playerVM->GetFlagBookReward();
   const bool mapRewardTaken = m_wMapID - 1u < collected.size() && collected[m_wMapID - 1];
   if (IsWild(info) && !mapRewardTaken) {
-    SetActive(m_pPopup, false);
-    SetActive(m_pWild_Popup, true);
+    BookWidgets::SetActive(m_pPopup, false);
+    BookWidgets::SetActive(m_pWild_Popup, true);
   }
   // The mark: challenge fish, wild fish and bosses.
-  const char* mark = info.nRarity == 4 ? "IC_mk_challenge" : (info.nRarity == 5 ? (IsWild(info) ? "IC_mk_wild" : "IC_mk_boss") : nullptr);
+  const char* mark = info.nRarity == 4 ? "IC_mk_challenge"
+                                       : (info.nRarity == 5 ? (IsWild(info) ? "IC_mk_wild" : "IC_mk_boss") : nullptr);
   if (mark && m_pUIMark) {
     m_pUIMark->SetSprite(eng::Graphics::GetSprite(mark));
     m_pUIMark->gameObject()->SetActive(true);
   }
   m_bFlagGetFish = record->Discovered();
-  if (m_pUILabelFishName) {
-    m_pUILabelFishName->text =
-        m_bFlagGetFish ? BF_Localization::Instance().GetTextTbl_fishInfo("tbl_fishInfo_" + std::to_string(fishId)) : "???";
+  if (eng::Text* label = m_pUILabelFishName.get()) {
+    const std::string key = "tbl_fishInfo_" + std::to_string(fishId);
+    BookWidgets::SetFitted(*label, m_bFlagGetFish ? BF_Localization::Instance().GetTextTbl_fishInfo(key) : "???",
+                           kTitleSize, kSmallestTitleSize);
   }
   if (eng::GameObject* holder = m_pPopupFish.get()) {
     auto* rect = static_cast<eng::RectTransform*>(holder->transform());
-    rect->anchoredPosition = {static_cast<float>(info.fBook_Pop_Position_X), static_cast<float>(info.fBook_Pop_Position_Y)};
+    rect->anchoredPosition = {static_cast<float>(info.fBook_Pop_Position_X),
+                              static_cast<float>(info.fBook_Pop_Position_Y)};
     const float scale = info.fBook_Pop_Scale > 0 ? info.fBook_Pop_Scale / 100.0f : 1.0f;
     rect->sizeDelta = {kRecordPictureWidth * scale, kRecordPictureHeight * scale};
   }
@@ -185,11 +168,12 @@ void FishBookViewController::OnUIFishBookEventResult(eng::GameObject* cell) {
   ShowRecordStars(info.nRarity);
   const bool usUnit = playerVM->GetUSAUnit();
   if (m_pUILabelDate) m_pUILabelDate->text = record->date;
-  if (m_pUILabelLength) m_pUILabelLength->text = TwoDecimals(usUnit ? record->bestLength * kFeetPerCm : record->bestLength);
+  if (m_pUILabelLength)
+    m_pUILabelLength->text = BookWidgets::TwoDecimals(usUnit ? record->bestLength * kFeetPerCm : record->bestLength);
   if (m_pUILabelUnit) m_pUILabelUnit->text = usUnit ? "ft" : "cm";
   if (m_pUILabelRankingPoint) m_pUILabelRankingPoint->text = std::to_string(record->rankingPoint);
   if (record->RewardDue()) {
-    SetActive(m_pPopup, false);
+    BookWidgets::SetActive(m_pPopup, false);
     const int value = record->RewardValue();
     BookWidgets::OpenHubPopup("fish-book reward popup",
                               [value] { BaseFrame::BF_PopupManager::OpenFishBookRewardPopup(value); });
@@ -228,8 +212,8 @@ void FishBookViewController::FishBookRewardOkAction() {
 bool FishBookViewController::PopupOpen() const { return IsActive(m_pPopup) || IsActive(m_pWild_Popup); }
 
 void FishBookViewController::ClosePopups() {
-  SetActive(m_pWild_Popup, false);
-  SetActive(m_pPopup, false);
+  BookWidgets::SetActive(m_pWild_Popup, false);
+  BookWidgets::SetActive(m_pPopup, false);
 }
 
 void FishBookViewController::Update() {
@@ -247,10 +231,10 @@ void FishBookViewController::OnBackKey() {
 
 void FishBookViewController::OnForeground(const std::string& closedEntityName) {
   ViewController::OnForeground(closedEntityName);
-  SetActive(gird, true);
+  BookWidgets::SetActive(gird, true);
 }
 
 void FishBookViewController::OnBackground() {
   ViewController::OnBackground();
-  SetActive(gird, false);
+  BookWidgets::SetActive(gird, false);
 }

@@ -78,5 +78,4 @@ class FishBookViewController : public BaseFrame::ViewController {
   void ShowRecordStars(int rarity);
   void ShowRecordPicture(int rarity, bool discovered);
   void ClosePopups();
-  void RegisterInContainer();
 };

@@ -45,7 +45,8 @@ TreasureBookCell* BuildCell(TreasureBookViewController& page, Transform* grid, i
   W::Picture("Slot", t, "IM_nothing", {0, 18}, {100, 100});
   cell->m_pTreasure = W::Picture("Treasure", t, "", {0, 18}, {100, 100});
   cell->m_pUILabelCount = W::Label("Count", t, "", {0, -60}, {kCellWidth - 12, 36}, 26);
-  eng::Image* mark = W::Picture("Treasure_Slot_New_Icon", t, "button_warning", {kCellWidth / 2 - 26, kCellHeight / 2 - 18}, {56, 32});
+  eng::Image* mark =
+      W::Picture("Treasure_Slot_New_Icon", t, "button_warning", {kCellWidth / 2 - 26, kCellHeight / 2 - 18}, {56, 32});
   W::Label("N", mark->transform(), "N", {0, 0}, {56, 32}, 22, eng::Color::white());
   cell->m_pNewMark = mark->gameObject();
   cell->m_pPage = &page;
@@ -72,7 +73,8 @@ void BuildBuffPanel(TreasureBookViewController& page, Transform* root) {
   page.m_pUILabelRewardBuff = W::Label("BuffName", t, "", {150, 50}, {300, 50}, 32);
   page.m_pUILabelRewardValue = W::Label("BuffValue", t, "", {150, 0}, {300, 60}, 48, eng::Color::Rgb(0x2e9a44));
   W::Label("Steps", t, "1/5   3/5   5/5", {-134, -42}, {300, 36}, 24);
-  page.m_pRewardBtn = W::TextButton("RewardBtn", root, "button", Texts().GetTextTbl_item("tbl_item_6000"), {-170, -480}, {300, 96});
+  page.m_pRewardBtn =
+      W::TextButton("RewardBtn", root, "button", Texts().GetTextTbl_item("tbl_item_6000"), {-170, -480}, {300, 96});
   page.m_pHelpBtn = W::TextButton("HelpBtn", root, "button", "?", {170, -480}, {300, 96});
 }
 
@@ -91,7 +93,8 @@ void BuildBuyPopup(TreasureBookViewController& page, Transform* root) {
   page.treasureImg = W::Picture("Image", t, "IM_nothing", {0, 110}, {180, 180});
   page.TreasureBuyDiscription = W::Label("Description", t, "", {0, -50}, {560, 130}, 30);
   W::Picture("Coin", t, "coin", {-108, -160}, {56, 56});
-  page.TreasureBuyPrice = W::Label("Price", t, "", {40, -160}, {220, 64}, 48, W::kPanelText, eng::TextAnchor::MiddleLeft);
+  page.TreasureBuyPrice =
+      W::Label("Price", t, "", {40, -160}, {220, 64}, 48, W::kPanelText, eng::TextAnchor::MiddleLeft);
   page.TreasureBuyBtn = W::TextButton("BuyBtn", t, "button_confirm", Texts().GetTextCommon("Common_Title_Purchase_M"),
                                       {0, -262}, {280, 96});
 }

@@ -1,7 +1,6 @@
 #include "collection/book/TreasureBookViewController.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "collection/book/BookWidgets.h"
 #include "collection/book/TreasureBookCell.h"
@@ -33,6 +32,8 @@ using BaseFrame::eSound;
 namespace {
 
 constexpr const char* kNewIconName = "Treasure_Slot_New_Icon";
+constexpr int kTitleSize = 48;
+constexpr int kSmallestTitleSize = 28;
 constexpr float kYardsPerMetre = 1.093613f;
 constexpr int kAttackPerLevel = 100;
 constexpr int kReelPercentPerLevel = 10;
@@ -51,16 +52,6 @@ constexpr ChapterBuff kChapterBuffs[] = {{"IC_buff_power_img", "Common_Title_ATK
 std::string WithArgument(std::string text, const std::string& argument) {
   if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, argument);
   return text;
-}
-
-std::string TwoDecimals(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-  return text;
-}
-
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-  if (eng::GameObject* go = object.get()) go->SetActive(active);
 }
 
 template <class Widget>
@@ -97,26 +88,14 @@ void TreasureBookViewController::Start() {
   SetBottomBanner(false);
 }
 
-void TreasureBookViewController::OnDestroy() {
-  // The container must not hand out a page that is gone.
-  eng::DiContainer& ioc = BF_App::Ioc();
-  if (ioc.IsRegistered<TreasureBookViewController>() && ioc.GetInstance<TreasureBookViewController>().get() == this) {
-    ioc.Unregister<TreasureBookViewController>();
-  }
-}
-
-void TreasureBookViewController::RegisterInContainer() {
-  eng::DiContainer& ioc = BF_App::Ioc();
-  if (ioc.IsRegistered<TreasureBookViewController>()) return;
-  // The scene owns the page; the container only points at it.
-  ioc.RegisterInstance(std::shared_ptr<TreasureBookViewController>(this, [](TreasureBookViewController*) {}));
-}
+void TreasureBookViewController::OnDestroy() { BookWidgets::UnregisterPage(this); }
 
 void TreasureBookViewController::Show() {
   ViewController::Show();
-  RegisterInContainer();
+  BookWidgets::RegisterPage(this);
   if (BF_App::Ioc().IsRegistered<PlayerViewModel>()) playerVM = BF_App::Ioc().GetInstance<PlayerViewModel>();
-  if (!playerVM) eng::Log::Error(eng::LogCategory::Contents, "The treasure book opened without a player; it shows nothing");
+  if (!playerVM)
+    eng::Log::Error(eng::LogCategory::Contents, "The treasure book opened without a player; it shows nothing");
   Init();
 }
 
@@ -124,11 +103,11 @@ void TreasureBookViewController::Hide() { ViewController::Hide(); }
 
 void TreasureBookViewController::Init() {
   SelectTreasureId = 0;
-  SetActive(m_pPopup, false);
+  BookWidgets::SetActive(m_pPopup, false);
   for (auto& lit : m_pBuffOnIcon) {
     if (lit) lit->gameObject()->SetActive(false);
   }
-  SetActive(InfoImg, false);
+  BookWidgets::SetActive(InfoImg, false);
   ShowChapter(0);
 }
 
@@ -148,7 +127,8 @@ void TreasureBookViewController::SetGrid(int chapter) {
   for (int position = chapter * kCells + 1; position <= (chapter + 1) * kCells; ++position) {
     if (static_cast<std::size_t>(position) >= treasures.size()) {
       eng::Log::Error(eng::LogCategory::Contents, "The item table has " + std::to_string(treasures.size()) +
-                                                      " treasure rows, too few for chapter " + std::to_string(chapter + 1));
+                                                      " treasure rows, too few for chapter " +
+                                                      std::to_string(chapter + 1));
       break;
     }
     itemList.push_back(CellData{0, 0, treasures[position]});
@@ -173,12 +153,18 @@ void TreasureBookViewController::SetBuffIcon(int chapter) {
   const std::uint16_t level = playerVM ? playerVM->PlayerBundle->TreasureBookGroup.m_wTreasureBuff[chapter] : 0;
   std::string value;
   switch (chapter) {
-    case 0: value = std::to_string(level * kAttackPerLevel); break;
-    case 1: value = std::to_string(level * kReelPercentPerLevel) + "%"; break;
-    case 2: value = std::to_string(level * kStrikePercentPerLevel) + "%"; break;
+    case 0:
+      value = std::to_string(level * kAttackPerLevel);
+      break;
+    case 1:
+      value = std::to_string(level * kReelPercentPerLevel) + "%";
+      break;
+    case 2:
+      value = std::to_string(level * kStrikePercentPerLevel) + "%";
+      break;
     default:
       value = playerVM && playerVM->GetUSAUnit()
-                  ? TwoDecimals(static_cast<float>(level * kLineMetresPerLevel) * kYardsPerMetre) + "yd"
+                  ? BookWidgets::TwoDecimals(static_cast<float>(level * kLineMetresPerLevel) * kYardsPerMetre) + "yd"
                   : std::to_string(level * kLineMetresPerLevel) + "m";
   }
   m_pUILabelRewardValue->text = "+ " + value;
@@ -224,26 +210,32 @@ void TreasureBookViewController::OnUITreasureBookEventResult(eng::GameObject* ce
   int itemId = 0;
   const std::string& name = cell->name();
   if (std::from_chars(name.data(), name.data() + name.size(), itemId).ec != std::errc{} ||
-      itemId <= TreasureBookCell::kItemIdBase || itemId > TreasureBookCell::kItemIdBase + TreasureBookPurchase::kTreasureCount) {
-    eng::Log::Error(eng::LogCategory::Contents, "A treasure cell named '" + name + "' names no treasure; nothing opens");
+      itemId <= TreasureBookCell::kItemIdBase ||
+      itemId > TreasureBookCell::kItemIdBase + TreasureBookPurchase::kTreasureCount) {
+    eng::Log::Error(eng::LogCategory::Contents,
+                    "A treasure cell named '" + name + "' names no treasure; nothing opens");
     return;
   }
   SelectTreasureId = itemId % TreasureBookCell::kItemIdBase;
   const std::uint16_t copies = playerVM->GetTreasureCount(SelectTreasureId - 1);
-  SetActive(m_pPopup, true);
+  BookWidgets::SetActive(m_pPopup, true);
   if (TreasureBuyBtn) TreasureBuyBtn->gameObject()->SetActive(copies < TreasureChapter::kMaxCopies);
-  if (TreasureBuyPrice) TreasureBuyPrice->text = std::to_string(TreasureBookPurchase::PriceOf(SelectTreasureId, copies));
+  if (TreasureBuyPrice)
+    TreasureBuyPrice->text = std::to_string(TreasureBookPurchase::PriceOf(SelectTreasureId, copies));
   const std::string more = BF_Localization::Instance().GetTextTreasure("Treasure_Add_Treasure");
   const tbl_item item = BF_Table::Instance().GetTblItem(itemId);
   if (copies >= 1) {
-    if (treasureNameTxt) treasureNameTxt->text = BF_Localization::Instance().GetTextTbl_item("tbl_item_" + std::to_string(itemId));
+    if (eng::Text* label = treasureNameTxt.get()) {
+      const std::string name = BF_Localization::Instance().GetTextTbl_item("tbl_item_" + std::to_string(itemId));
+      BookWidgets::SetFitted(*label, name, kTitleSize, kSmallestTitleSize);
+    }
     if (treasureImg) treasureImg->SetSprite(eng::Graphics::GetSprite(item.szItemIconPath));
     if (TreasureBuyDiscription) {
       TreasureBuyDiscription->text =
           more + "\n[ " + std::to_string(copies) + "/5 \u25b6 " + std::to_string(copies + 1) + "/5 ]";
     }
   } else {
-    if (treasureNameTxt) treasureNameTxt->text = "?";
+    if (eng::Text* label = treasureNameTxt.get()) BookWidgets::SetFitted(*label, "?", kTitleSize, kSmallestTitleSize);
     if (treasureImg) treasureImg->SetSprite(eng::Graphics::GetSprite("IM_nothing"));
     if (TreasureBuyDiscription) TreasureBuyDiscription->text = more;
   }
@@ -274,7 +266,7 @@ void TreasureBookViewController::TreasureBuy() {
 }
 
 void TreasureBookViewController::ClosePopup() {
-  SetActive(m_pPopup, false);
+  BookWidgets::SetActive(m_pPopup, false);
   SetBottomBanner(false);
 }
 
@@ -309,8 +301,8 @@ void TreasureBookViewController::OnBackKey() {
     InfoImg->SetActive(false);
     return;
   }
-  const bool fightPopup = BF_App::Ioc().IsRegistered<FightingViewModel>() &&
-                          BF_App::Ioc().GetInstance<FightingViewModel>()->m_flagPopup;
+  const bool fightPopup =
+      BF_App::Ioc().IsRegistered<FightingViewModel>() && BF_App::Ioc().GetInstance<FightingViewModel>()->m_flagPopup;
   if (fightPopup) return;
   SetNewMark(m_wTreasureID);
   BaseFrame::FlowNavigationHelper::Pop(this);

@@ -76,6 +76,5 @@ class TreasureBookViewController : public BaseFrame::ViewController {
   void OnOffBuff(int chapter);
   void SetNewMark(int chapter);
   void OnHelp();
-  void RegisterInContainer();
   void SetBottomBanner(bool visible);
 };

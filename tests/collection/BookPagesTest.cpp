@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/app/BF_App.h"
+#include "frame/localization/BF_Localization.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ class BookPagesTest : public BookPageShot {
     for (int i = 0; i < times; ++i) player->SaveFishCount(fishId, true);
     if (length > 0) (*player->PlayerBundle->FishBookGroup.m_fFishBestLength)[fishId - 1] = length;
   }
-  FishBookViewController& FishBook() {
-    return *Open("FishBook_Ui")->GetComponent<FishBookViewController>();
-  }
+  FishBookViewController& FishBook() { return *Open("FishBook_Ui")->GetComponent<FishBookViewController>(); }
   TreasureBookViewController& TreasureBook() {
     return *Open("TreasureBook_Ui")->GetComponent<TreasureBookViewController>();
   }
@@ -136,5 +135,33 @@ TEST_F(BookPagesTest, TheBuyPopupSellsCopiesUntilTheFifth) {
   page.OnUITreasureBookEventResult(page.m_cellList[6]->gameObject());
   EXPECT_FALSE(page.TreasureBuyBtn->gameObject()->activeSelf());
 }
+
+}  // namespace
+
+namespace {
+
+// Pictures only: the longest languages of the books' texts, to look at.
+class BookPagesLanguageTest : public BookPagesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BookPagesLanguageTest, BothBooksDrawInTheLanguage) {
+  BaseFrame::BF_Localization::Instance().SetCurrentLanguage(GetParam());
+  player->SetMapID(4);
+  for (const auto& [key, row] : Tables().GetTblFishBook()) {
+    if (row.nMap_ID == 4) Catch(row.fishID, 1);
+  }
+  FishBookViewController& fish = FishBook();
+  EXPECT_EQ(fish.m_wMapID, 4);
+  Shoot(std::string("fish_book_") + GetParam() + ".png");
+  fish.gameObject()->SetActive(false);
+  for (int i = 0; i < 12; ++i) player->SetTreasureCount(36 + i, 1);
+  TreasureBookViewController& treasure = TreasureBook();
+  treasure.OnLeftArrow();
+  treasure.OnUITreasureBookEventResult(treasure.m_cellList[0]->gameObject());
+  EXPECT_TRUE(treasure.PopupOpen());
+  Shoot(std::string("treasure_book_") + GetParam() + ".png");
+  BaseFrame::BF_Localization::Instance().SetCurrentLanguage("English");
+}
+
+INSTANTIATE_TEST_SUITE_P(Longest, BookPagesLanguageTest, testing::Values("German", "Russian"));
 
 }  // namespace
