@@ -68,6 +68,28 @@ TEST_F(BookPagesTest, TheFishRecordShowsTheBestLengthInTheUnitOfTheSettings) {
   EXPECT_EQ(page.m_pUILabelUnit->text, "ft");
 }
 
+TEST_F(BookPagesTest, AWildFishStaysLockedUntilTheMapsBookRewardIsTaken) {
+  player->SetMapID(1);
+  FishBookViewController& page = FishBook();
+  FishBookCell* wild = page.m_cellList[10].get();
+  ASSERT_EQ(wild->m_FishInfo.fishID, 11);  // f011_m01_2s9, rarity 5
+  EXPECT_TRUE(page.m_pWild_Lock->activeSelf());
+  page.OnUIFishBookEventResult(wild->gameObject());
+  EXPECT_TRUE(page.m_pWild_Popup->activeSelf());
+  EXPECT_FALSE(page.m_pPopup->activeSelf());
+  Shoot("fish_book_wild.png");
+  page.OnBackKey();
+  EXPECT_FALSE(page.PopupOpen());
+
+  player->GetFlagBookReward()[0] = true;
+  page.OnRightArrow();
+  page.OnLeftArrow();
+  EXPECT_FALSE(page.m_pWild_Lock->activeSelf());
+  page.OnUIFishBookEventResult(wild->gameObject());
+  EXPECT_TRUE(page.m_pPopup->activeSelf());
+  EXPECT_FALSE(page.m_pWild_Popup->activeSelf());
+}
+
 TEST_F(BookPagesTest, TheFishBookArrowsWrapAroundTheThirteenMaps) {
   FishBookViewController& page = FishBook();
   ASSERT_EQ(page.m_wMapID, 1);
