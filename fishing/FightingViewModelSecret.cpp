@@ -12,6 +12,7 @@
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "model/TreasureChapter.h"
 #include "model/UnbiasedDateTime.h"
 
 using BaseFrame::BF_Localization;
@@ -20,7 +21,6 @@ using BaseFrame::BF_PopupManager;
 namespace {
 
 constexpr int kTreasureCount = 48;
-constexpr int kTreasuresPerChapter = 12;
 constexpr std::uint16_t kTreasureMaxCount = 5;
 constexpr int kFullTreasureCoins = 1000;
 
@@ -67,28 +67,9 @@ void FightingViewModel::GetTreasure() {
   player.TreasureNew();
 }
 
+// The treasure book's own rule, so a treasure found here never sets a level the book disagrees with.
 void FightingViewModel::SetTreasureBuff(std::uint16_t wTID) {
-  PlayerViewModel& player = Player();
-  const int chapter = wTID / kTreasuresPerChapter;
-  const int first = chapter * kTreasuresPerChapter;
-  int found = 0;
-  int atLeastThree = 0;
-  int complete = 0;
-  for (int id = first; id < first + kTreasuresPerChapter; ++id) {
-    const std::uint16_t count = player.GetTreasureCount(id);
-    found += count >= 1;
-    atLeastThree += count > 2;
-    complete += count > 4;
-  }
-  std::vector<std::uint16_t>& buffs = Bundle().TreasureBookGroup.m_wTreasureBuff;
-  if (static_cast<std::size_t>(chapter) >= buffs.size()) return;
-  const int k1 = found;
-  const int k2 = k1 + atLeastThree;
-  const int k3 = k2 + complete;
-  if (k1 == kTreasuresPerChapter) buffs[chapter] = 1;
-  if (k2 > 2 * kTreasuresPerChapter - 1) buffs[chapter] = 2;
-  if (k3 > 3 * kTreasuresPerChapter - 1) buffs[chapter] = 3;
-  player.SaveTreasureBuff(chapter);
+  TreasureChapter::Evaluate(Player(), TreasureChapter::Of(wTID));
 }
 
 // A plain reward: coins of the catch or a few M-coins, times a multiple; the secret reward popup

@@ -7,6 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Layers.h"
 #include "engine/world/Camera.h"
+#include "collection/book/FishBookPageLayout.h"
+#include "collection/book/TreasureBookPageLayout.h"
 #include "data/tables/BF_Table.h"
 #include "fishing/FishingSpotTemplates.h"
 #include "fishing/InGameCameraClips.h"
@@ -26,6 +28,9 @@ constexpr float kUiCameraHalfHeight = 2;  // the 720 x 1280 canvas at 320 units 
 void InGameScene::Register() {
   eng::SceneManager::RegisterScene(InGameSceneController::kSceneName, &Build);
   InGamePageLayout::Register();
+  // Pages of the game scene that the lobby and the menu open.
+  FishBookPageLayout::Register();
+  TreasureBookPageLayout::Register();
 }
 
 void InGameScene::Build() {

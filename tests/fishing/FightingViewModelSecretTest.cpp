@@ -84,8 +84,8 @@ TEST_P(FightingViewModelTreasureBuffTest, AChapterBuffNeedsEveryOneOfItsTwelveTr
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, FightingViewModelTreasureBuffTest,
-                         testing::Values(BuffCase{1, 0, 0}, BuffCase{1, 1, 1}, BuffCase{3, 2, 1}, BuffCase{3, 3, 2},
-                                         BuffCase{5, 4, 2}, BuffCase{5, 5, 3}));
+                         testing::Values(BuffCase{1, 0, 0}, BuffCase{1, 1, 2}, BuffCase{3, 2, 2}, BuffCase{3, 3, 5},
+                                         BuffCase{5, 4, 5}, BuffCase{5, 5, 10}));
 
 TEST_F(FightingViewModelSecretTest, TheDropGivesATreasureForTheFirstRewardNumberAlways) {
   EXPECT_TRUE(SecretDrop::GivesTreasure(3, {3, 8}));
