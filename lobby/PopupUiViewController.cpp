@@ -291,8 +291,13 @@ void PopupUiViewController::FishBookPopup(const std::string& szMessage, bool fla
   _rewardItemImg = "IC_coin";
 }
 
+void PopupUiViewController::TreasurePopup(const std::string& szMessage, bool flag) {
+  SetNoticePopup(szMessage);
+  if (flag) _baseTouchText.clear();  // the help picture fills the screen; the touch still closes it
+}
+
 void PopupUiViewController::SetTreasureHelpPopup(std::function<void()> endAction) {
-  _noticeTxt = PopupText("Popup_54");
+  TreasurePopup(PopupText("Popup_54"), true);
   if (endAction) endCall = std::move(endAction);
 }
 

@@ -33,6 +33,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void SetAddCoinPopup(int AddCoin);
   void SetAddFishFoodPopup(int fishFood);
   void FishBookPopup(const std::string& szMessage, bool flagMoney, int nFishMoney);
+  // A notice; with `flag` the touch layer has no label.
+  void TreasurePopup(const std::string& szMessage, bool flag);
   void SetTreasureHelpPopup(std::function<void()> endAction);
   void OpenMultiInfo();
   void SetSmeltConfirmPopup(std::function<void()> okAction);
