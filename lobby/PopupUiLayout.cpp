@@ -28,15 +28,15 @@ void BuildTouchLayer(PopupUiViewController& popup, Transform* root) {
 }
 
 void BuildRewardLine(PopupUiViewController& popup, Transform* panel) {
-  GameObject* reward = K::Node("RewardRoot", panel, {0, -70}, {520, 80});
+  GameObject* reward = K::Node("RewardRoot", panel, {0, -60}, {520, 80});
   popup.widgets.rewardRoot = reward;
-  popup.widgets.rewardItemImg = K::Picture("RewardItemImg", reward->transform(), "coin", {-110, 0}, {64, 64});
-  popup.widgets.rewardItemTxt = K::Label("RewardItemTxt", reward->transform(), "", {50, 0}, {300, 72}, 56,
+  popup.widgets.rewardItemImg = K::Picture("RewardItemImg", reward->transform(), "coin", {-96, 0}, {64, 64});
+  popup.widgets.rewardItemTxt = K::Label("RewardItemTxt", reward->transform(), "", {66, 0}, {220, 72}, 56,
                                          kPanelText, eng::TextAnchor::MiddleLeft);
 }
 
 void BuildButtonGroup(PopupUiViewController& popup, Transform* panel) {
-  GameObject* group = K::Node("BtnGroupRoot", panel, {0, -160}, {560, 96});
+  GameObject* group = K::Node("BtnGroupRoot", panel, {0, -120}, {560, 96});
   popup.widgets.btnGroupRoot = group;
   eng::Button* ok = K::TextButton("BtnGroupOkBtn", group->transform(), "button_confirm", "", {-135, 0}, {240, 88});
   ok->onClick.AddListener([&popup] { popup.OnOkButton(); });
@@ -49,20 +49,20 @@ void BuildButtonGroup(PopupUiViewController& popup, Transform* panel) {
 }
 
 void BuildPanel(PopupUiViewController& popup, Transform* root) {
-  GameObject* popupRoot = K::Node("Popup_Root", root, PopupUiViewController::kCommonPos, {620, 420});
+  GameObject* popupRoot = K::Node("Popup_Root", root, PopupUiViewController::kCommonPos, {620, 380});
   popup.widgets.noticeParent = popupRoot;
-  Transform* panel = K::Picture("Panel", popupRoot->transform(), "panel", {0, 0}, {620, 420})->gameObject()->transform();
-  popup.widgets.noticeTxt = K::Label("NoticeTxt", panel, "", {0, 70}, {540, 220}, 32, kPanelText);
-  popup.widgets.noticeAdBuffTxt = K::Label("NoticeAdBuffTxt", panel, "", {0, -60}, {540, 44}, 28, K::Hex("#2e9a44"));
-  GameObject* npc = K::Node("NpcRoot", panel, {0, 70}, {540, 220});
+  Transform* panel = K::Picture("Panel", popupRoot->transform(), "panel", {0, 0}, {620, 380})->gameObject()->transform();
+  popup.widgets.noticeTxt = K::Label("NoticeTxt", panel, "", {0, 60}, {540, 200}, 32, kPanelText);
+  popup.widgets.noticeAdBuffTxt = K::Label("NoticeAdBuffTxt", panel, "", {0, -50}, {540, 44}, 28, K::Hex("#2e9a44"));
+  GameObject* npc = K::Node("NpcRoot", panel, {0, 60}, {540, 200});
   popup.widgets.npcRoot = npc;
-  popup.widgets.npcInfoTxt = K::Label("NpcInfoTxt", npc->transform(), "", {0, 0}, {540, 220}, 32, kPanelText);
-  popup.widgets.npcLevelUpRoot = K::Node("NpcLevelUpRoot", panel, {0, -70}, {520, 80});
+  popup.widgets.npcInfoTxt = K::Label("NpcInfoTxt", npc->transform(), "", {0, 0}, {540, 200}, 32, kPanelText);
+  popup.widgets.npcLevelUpRoot = K::Node("NpcLevelUpRoot", panel, {0, -60}, {520, 80});
   BuildRewardLine(popup, panel);
   BuildButtonGroup(popup, panel);
-  eng::Button* moreGames = K::TextButton("MoreGameRootBtn", popupRoot->transform(), "button", "", {0, -270}, {300, 88});
+  eng::Button* moreGames = K::TextButton("MoreGameRootBtn", popupRoot->transform(), "button", "", {0, -250}, {320, 88});
   moreGames->onClick.AddListener([&popup] { popup.MoreGameBtnAction(); });
-  K::Picture("MoreGameIcon", moreGames->gameObject()->transform(), "fish", {0, 0}, {72, 48});
+  popup.widgets.moreGameTxt = K::Label("MoreGameTxt", moreGames->gameObject()->transform(), "", {0, 0}, {300, 80}, 34);
   popup.widgets.moreGameRootBtn = moreGames->gameObject();
 }
 

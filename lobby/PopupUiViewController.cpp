@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -113,6 +114,14 @@ void PopupUiViewController::Show() {
   _cancelAction = nullptr;
   _touchAction = nullptr;
   Present();
+  Punch();
+}
+
+void PopupUiViewController::Punch() {
+  if (!widgets.noticeParent) return;
+  eng::Transform* panel = widgets.noticeParent->transform();
+  eng::Tween::Kill(panel, true);  // a reused popup starts from its own scale
+  eng::Tween::PunchScale(panel, {0.08f, 0.08f, 0}, 0.2f, 4, 0.5f).SetUnscaled();
 }
 
 bool PopupUiViewController::ClosedByFightDriver() const {
@@ -166,6 +175,7 @@ void PopupUiViewController::Present() {
   SetText(widgets.baseTouchText, _baseTouchText);
   SetText(widgets.btnGroupOkTxt, CommonText("Common_Btn_OK"));
   SetText(widgets.btnGroupCancelTxt, CommonText("Common_Btn_Cancel"));
+  SetText(widgets.moreGameTxt, CommonText("Common_Btn_MoreGames"));
   SetShown(widgets.rewardRoot, !_rewardItemImg.empty() || !_rewardItemTxt.empty());
   if (widgets.rewardItemImg && _drawnIcon != _rewardItemImg) {
     _drawnIcon = _rewardItemImg;

@@ -99,6 +99,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void ShowQuestion(const std::string& message);
   bool ClosedByFightDriver() const;
   void Present();
+  // The short opening swing of the panel.
+  void Punch();
 
   std::function<void()> _okAction;
   std::function<void()> _cancelAction;

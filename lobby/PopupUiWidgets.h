@@ -19,5 +19,6 @@ struct PopupUiWidgets {
   eng::Ref<eng::Text> btnGroupOkTxt;
   eng::Ref<eng::Text> btnGroupCancelTxt;
   eng::Ref<eng::GameObject> moreGameRootBtn;
+  eng::Ref<eng::Text> moreGameTxt;
   eng::Ref<eng::Text> baseTouchText;
 };
