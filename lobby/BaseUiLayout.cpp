@@ -9,17 +9,17 @@
 #include "engine/ui/Image.h"
 #include "frame/views/ViewControllerEffector.h"
 #include "lobby/BaseUIViewController.h"
-#include "lobby/LobbyUiKit.h"
+#include "frame/views/UiKit.h"
 
 using eng::GameObject;
 using eng::Transform;
 using eng::Vector2;
-using K = LobbyUiKit;
+namespace K = UiKit;
 
 namespace {
 
 constexpr float kBarHeight = 92;
-const eng::Color kPillColour = LobbyUiKit::Hex("#0b3f66c0");
+const eng::Color kPillColour = UiKit::Hex("#0b3f66c0");
 
 // Hangs a node from the top edge of its parent.
 GameObject* TopNode(const char* name, Transform* parent, Vector2 at, Vector2 size) {

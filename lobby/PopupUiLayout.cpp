@@ -8,16 +8,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "frame/views/ViewControllerEffector.h"
-#include "lobby/LobbyUiKit.h"
+#include "frame/views/UiKit.h"
 #include "lobby/PopupUiViewController.h"
 
 using eng::GameObject;
 using eng::Transform;
-using K = LobbyUiKit;
+namespace K = UiKit;
 
 namespace {
 
-const eng::Color kPanelText = LobbyUiKit::Hex("#3a2a18");
+const eng::Color kPanelText = UiKit::Hex("#3a2a18");
 
 void BuildTouchLayer(PopupUiViewController& popup, Transform* root) {
   GameObject* layer = K::Stretched("BaseTouchBtn", root);

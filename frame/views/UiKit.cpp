@@ -1,4 +1,4 @@
-#include "lobby/LobbyUiKit.h"
+#include "frame/views/UiKit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -12,24 +12,26 @@ using eng::GameObject;
 using eng::Transform;
 using eng::Vector2;
 
-Color LobbyUiKit::Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(Color::white()); }
+namespace UiKit {
 
-eng::RectTransform* LobbyUiKit::Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
+Color Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(Color::white()); }
 
-GameObject* LobbyUiKit::Node(const char* name, Transform* parent, Vector2 at, Vector2 size) {
+eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
+
+GameObject* Node(const char* name, Transform* parent, Vector2 at, Vector2 size) {
   GameObject* go = GameObject::CreateUI(name, parent);
   Rect(go)->anchoredPosition = at;
   Rect(go)->sizeDelta = size;
   return go;
 }
 
-GameObject* LobbyUiKit::Stretched(const char* name, Transform* parent) {
+GameObject* Stretched(const char* name, Transform* parent) {
   GameObject* go = GameObject::CreateUI(name, parent);
   Rect(go)->Stretch();
   return go;
 }
 
-eng::Image* LobbyUiKit::Picture(const char* name, Transform* parent, const char* sprite, Vector2 at, Vector2 size,
+eng::Image* Picture(const char* name, Transform* parent, const char* sprite, Vector2 at, Vector2 size,
                                 Color colour) {
   GameObject* go = Node(name, parent, at, size);
   auto* image = go->AddComponent<eng::Image>();
@@ -39,7 +41,7 @@ eng::Image* LobbyUiKit::Picture(const char* name, Transform* parent, const char*
   return image;
 }
 
-eng::Text* LobbyUiKit::Label(const char* name, Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+eng::Text* Label(const char* name, Transform* parent, const std::string& text, Vector2 at, Vector2 size,
                              int fontSize, Color colour, eng::TextAnchor alignment) {
   GameObject* go = Node(name, parent, at, size);
   auto* label = go->AddComponent<eng::Text>();
@@ -51,11 +53,13 @@ eng::Text* LobbyUiKit::Label(const char* name, Transform* parent, const std::str
   return label;
 }
 
-eng::Button* LobbyUiKit::TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text,
+eng::Button* TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text,
                                     Vector2 at, Vector2 size) {
   eng::Image* face = Picture(name, parent, sprite, at, size);
   face->raycastTarget = true;
   auto* button = face->gameObject()->AddComponent<eng::Button>();
-  if (!text.empty()) Label("Label", face->gameObject()->transform(), text, {0, 0}, {size.x - 16, size.y - 8}, 34);
+  Label("Label", face->gameObject()->transform(), text, {0, 0}, {size.x - 16, size.y - 8}, 34);
   return button;
 }
+
+}  // namespace UiKit
