@@ -8,7 +8,6 @@
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
 #include "data/tables/TableMap.h"
-#include "data/tables/tbl_pool.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Templates.h"
@@ -25,6 +24,7 @@
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
+#include "support/UiPoolRow.h"
 
 // The common popup and the top bar with their drawn templates over a new player, in a headless
 // engine; no shop, menu or my-info screen exists.
@@ -35,8 +35,8 @@ class HubFixture : public ::testing::Test {
     eng::Templates::Register(BaseUIViewController::kTemplateName, &BaseUiLayout::Build);
     eng::Templates::Register(BaseUIViewController::kNewMarkTemplate, &BaseUiLayout::BuildNewMark);
     TableMap<tbl_pool> rows;
-    rows.Add(1, UiRow(1, PopupUiLayout::kTemplateName));
-    rows.Add(2, UiRow(2, BaseUIViewController::kTemplateName));
+    rows.Add(1, test::UiPoolRow(1, PopupUiLayout::kTemplateName));
+    rows.Add(2, test::UiPoolRow(2, BaseUIViewController::kTemplateName));
     BaseFrame::BF_PoolManager::Instance().UnloadPool();
     BaseFrame::BF_PoolManager::Instance().Init(rows);
     if (BF_Table::Instance().tableCount != -1) BF_Table::Instance().Init();  // the shipped tables, once
@@ -49,17 +49,6 @@ class HubFixture : public ::testing::Test {
     eng::AudioMixer::Instance().Close();
     eng::Time::SetTimeScale(1);
     BaseFrame::LocalizationPackage::Reset();
-  }
-
-  static tbl_pool UiRow(int index, const std::string& name) {
-    tbl_pool row;
-    row.hasValue = true;
-    row.index = index;
-    row.category = "Ui";
-    row.path = "Prefabs/UI/";
-    row.template_Name = name;
-    row.parentName = "PoolRoot";
-    return row;
   }
 
   // The common popup in front, if the screen in front is one.
