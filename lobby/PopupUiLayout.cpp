@@ -33,6 +33,8 @@ void BuildRewardLine(PopupUiViewController& popup, Transform* panel) {
   popup.widgets.rewardItemImg = K::Picture("RewardItemImg", reward->transform(), "coin", {-96, 0}, {64, 64});
   popup.widgets.rewardItemTxt = K::Label("RewardItemTxt", reward->transform(), "", {66, 0}, {220, 72}, 56,
                                          kPanelText, eng::TextAnchor::MiddleLeft);
+  popup.widgets.rewardExpTxt = K::Label("RewardExpTxt", reward->transform(), "", {0, -52}, {400, 36}, 28,
+                                        K::Hex("#2a78c8"));
 }
 
 void BuildButtonGroup(PopupUiViewController& popup, Transform* panel) {

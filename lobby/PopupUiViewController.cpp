@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/HexColor.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
@@ -19,6 +20,7 @@
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
+#include "model/QuestManager.h"
 
 namespace {
 
@@ -75,6 +77,9 @@ const char* CapsuleIcon(bool isCoinCapsule, bool isStrikingCapsule) {
   return "IM_capsule_xp";
 }
 
+const eng::Color kPanelTextColour = eng::HexColor::Parse("#3a2a18").value_or(eng::Color::white());
+const eng::Color kQuestDoneColour = eng::HexColor::Parse("#e0a010").value_or(eng::Color::white());
+
 // A button of a screen this build has not got: one line, nothing else.
 void ScreenMissing(const std::string& what) {
   eng::Log::Info(eng::LogCategory::Navigation, "Popup: " + what + " is not available in this build");
@@ -107,6 +112,8 @@ void PopupUiViewController::Show() {
   _multiinfoRootShown = false;
   _baseTouchText.clear();
   _noticeAdBuffTxt.clear();
+  _rewardExpTxt.clear();
+  _noticeYellow = false;
   _btnGroupShown = false;
   _moreGameRootShown = false;
   _noticePos = kCommonPos;
@@ -171,6 +178,8 @@ void PopupUiViewController::Present() {
   SetText(widgets.noticeTxt, _npcInfoTxt.empty() ? _noticeTxt : std::string());
   SetText(widgets.noticeAdBuffTxt, _noticeAdBuffTxt);
   SetText(widgets.rewardItemTxt, _rewardItemTxt);
+  SetText(widgets.rewardExpTxt, _rewardExpTxt.empty() ? std::string() : "EXP +" + _rewardExpTxt);
+  if (widgets.noticeTxt) widgets.noticeTxt->color = _noticeYellow ? kQuestDoneColour : kPanelTextColour;
   SetText(widgets.npcInfoTxt, _npcInfoTxt);
   SetText(widgets.baseTouchText, _baseTouchText);
   SetText(widgets.btnGroupOkTxt, CommonText("Common_Btn_OK"));
@@ -207,11 +216,13 @@ void PopupUiViewController::uiBasePopup(const std::string& szMessage, bool flagM
   _baseTouchText = PopupText("Popup_88");
   _btnGroupShown = false;
   _touchAction = [this] { OnBackKey(); };
-  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->m_flagPopup = true;
+  const auto& fight = BaseFrame::BF_PopupManager::fightVm();
+  if (fight) fight->m_flagPopup = true;
+  const bool isQuest = fight && fight->IsQuest;
   if (flagMoney) {
     _rewardItemTxt = Grouped(nFishMoney);
     _rewardItemImg = MoneyIcon(isFood, isMCoin, isNeedle);
-    BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
+    if (!isQuest) BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
   } else if (isXPCapsule) {
     _rewardItemTxt = "X" + std::to_string(nFishMoney);
     _rewardItemImg = CapsuleIcon(isCoinCapsule, isStrikingCapsule);
@@ -219,6 +230,17 @@ void PopupUiViewController::uiBasePopup(const std::string& szMessage, bool flagM
     _rewardItemImg = "tbl_item_" + std::to_string(nFishMoney + 6000);
   }
   _noticeTxt = szMessage.empty() ? PopupText("Popup_56") : szMessage;
+  if (isQuest) PlaceQuestMessage(flagMoney || isXPCapsule);
+}
+
+void PopupUiViewController::PlaceQuestMessage(bool moneyOrCapsule) {
+  _rewardExpTxt = Grouped(static_cast<long long>(Player().GetLevel()) * 50);
+  if (!QuestManager::Instance().FinishQuest()) return;
+  // A finished quest says so where the quest text stood.
+  if (moneyOrCapsule) {
+    _noticeTxt = PopupText("Popup_81");
+    _noticeYellow = true;
+  }
 }
 
 void PopupUiViewController::uiBaseSelectPopup(const std::string& szMessage, std::uint16_t wType) {

@@ -83,6 +83,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   bool _multiinfoRootShown = false;
   std::string _baseTouchText;       // the touch layer's label: "Popup_88" on notices, empty on questions
   std::string _noticeAdBuffTxt;     // second line of a question
+  std::string _rewardExpTxt;        // the quest card's experience figure
+  bool _noticeYellow = false;       // the message says the quest is finished
   bool _btnGroupShown = false;      // OK and cancel
   bool _moreGameRootShown = false;  // the quit question's more-games button
   eng::Vector2 _noticePos = kCommonPos;
@@ -99,6 +101,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void ShowQuestion(const std::string& message);
   bool ClosedByFightDriver() const;
   void Present();
+  // The quest card: the experience figure, and "finished" in place of the quest text.
+  void PlaceQuestMessage(bool moneyOrCapsule);
   // The short opening swing of the panel.
   void Punch();
 

@@ -12,6 +12,7 @@ struct PopupUiWidgets {
   eng::Ref<eng::GameObject> rewardRoot;
   eng::Ref<eng::Image> rewardItemImg;
   eng::Ref<eng::Text> rewardItemTxt;
+  eng::Ref<eng::Text> rewardExpTxt;
   eng::Ref<eng::Text> npcInfoTxt;
   eng::Ref<eng::GameObject> npcRoot;
   eng::Ref<eng::GameObject> npcLevelUpRoot;

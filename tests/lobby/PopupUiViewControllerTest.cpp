@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "model/QuestManager.h"
 
 namespace {
 
@@ -158,6 +159,39 @@ TEST_F(PopupUiViewControllerTest, EndActionRunsOnceAfterThePopupHasClosed) {
   Front()->OnTouchButton();
   EXPECT_EQ(ends, 1);
   EXPECT_TRUE(closedFirst);
+}
+
+}  // namespace
+
+namespace {
+
+class PopupQuestCardTest : public HubFixture {
+ protected:
+  PopupQuestCardTest() {
+    QuestManager::Instance().Init(BaseFrame::BF_PopupManager::playerVm(), BaseFrame::BF_PopupManager::fightVm());
+    Fight().IsQuest = true;
+    Player().Level.SetValue(7);
+  }
+};
+
+TEST_F(PopupQuestCardTest, FinishedQuestSaysSoInYellowWithTheExperienceFigure) {
+  QuestManager::Instance().FinishQuest(true);
+  BaseFrame::BF_PopupManager::OpenAddCoinPopup(300);
+  harness_.StepFrames(1);
+  PopupUiViewController* popup = Front();
+  EXPECT_EQ(popup->_noticeTxt, "Popup_81");
+  EXPECT_TRUE(popup->_noticeYellow);
+  EXPECT_EQ(popup->_rewardItemTxt, "300");
+  EXPECT_EQ(popup->widgets.rewardExpTxt->text, "EXP +350");
+}
+
+TEST_F(PopupQuestCardTest, UnfinishedQuestKeepsItsTextInThePanelColour) {
+  QuestManager::Instance().FinishQuest(false);
+  BaseFrame::BF_PopupManager::OpenAddCoinPopup(300);
+  PopupUiViewController* popup = Front();
+  EXPECT_EQ(popup->_noticeTxt, "Popup_4");
+  EXPECT_FALSE(popup->_noticeYellow);
+  EXPECT_EQ(popup->_rewardExpTxt, "350");
 }
 
 }  // namespace
