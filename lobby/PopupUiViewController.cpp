@@ -365,6 +365,8 @@ void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
     return;
   }
   _npcInfoTxt = GuideText(wPhase);
+  _baseTouchText = PopupText("Popup_88");
+  _touchAction = [this] { OnBackKey(); };  // a touch goes on as the back key does
   eng::Time::SetTimeScale(0);  // the game waits while the guide talks
 }
 

@@ -195,3 +195,20 @@ TEST_F(PopupQuestCardTest, UnfinishedQuestKeepsItsTextInThePanelColour) {
 }
 
 }  // namespace
+
+namespace {
+
+class PopupGuideTest : public HubFixture {};
+
+TEST_F(PopupGuideTest, GuideTextShowsInPlaceOfTheNoticeAndATouchClosesIt) {
+  BaseFrame::BF_PopupManager::OnTutorial(true, 5);
+  harness_.StepFrames(1);
+  PopupUiViewController* popup = Front();
+  EXPECT_TRUE(popup->widgets.npcRoot->activeSelf());
+  EXPECT_EQ(popup->widgets.npcInfoTxt->text, "Tutorial_5");
+  EXPECT_EQ(popup->widgets.noticeTxt->text, "");
+  popup->OnTouchButton();
+  EXPECT_FALSE(BaseFrame::BF_PopupManager::ActivePopup());
+}
+
+}  // namespace
