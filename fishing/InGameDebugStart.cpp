@@ -6,7 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
-#include "lobby/PopupUiViewController.h"
+#include "lobby/BaseUiLayout.h"
+#include "lobby/PopupUiLayout.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Waits.h"
 #include "fishing/FightingViewModel.h"
@@ -59,16 +60,10 @@ void InGameDebugStart::PrepareGame() {
   app.isGameStart = true;
 }
 
-// The common popup's controller without its layout (the lobby screens draw it): the popups the
-// cast opens still come and go through the navigator.
+// The common popup and the top bar the game scene opens.
 void InGameDebugStart::RegisterCommonPopup() {
-  const std::string name(BaseFrame::ToString(BaseFrame::ePopupUi::Popup_Ui));
-  if (eng::Templates::Has(name)) return;
-  eng::Templates::Register(name, [name](eng::Transform* parent) {
-    eng::GameObject* screen = eng::GameObject::CreateUI(name, parent);
-    screen->AddComponent<PopupUiViewController>();
-    return screen;
-  });
+  PopupUiLayout::Register();
+  BaseUiLayout::Register();
 }
 
 void InGameDebugStart::Start() {

@@ -27,6 +27,7 @@
 #include "fishing/ResultViewController.h"
 #include "fishing/ViewChildren.h"
 #include "frame/localization/BF_Localization.h"
+#include "frame/views/UiKit.h"
 #include "frame/views/ViewControllerEffector.h"
 
 namespace {
@@ -37,68 +38,27 @@ using eng::Transform;
 using eng::Vector2;
 
 // ---- palette (LOOK.md) ----
-Color Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(Color::white()); }
+using UiKit::Hex;
+using UiKit::kCanvasHeight;
+using UiKit::kCanvasWidth;
+using UiKit::Label;
+using UiKit::Node;
+using UiKit::Picture;
+using UiKit::Rect;
+using UiKit::Stretched;
+using UiKit::TextButton;
 const Color kPanelText = Hex("#3a2a18");
 const Color kWarning = Hex("#e8463a");
 const Color kGold = Hex("#ffd84a");
 
-constexpr float kCanvasWidth = 720;
-constexpr float kCanvasHeight = 1280;
 constexpr float kReelBaseY = 240;  // the reel button's parent, from the bottom (the driver's pull offset)
 constexpr float kStrikeDialRadius = 138;
 // The interface camera's scale: the 1280-unit canvas over its 4 world units.
 constexpr float kCanvasUnitsPerWorldUnit = 320;
 constexpr float kPlainStrikePoints[] = {-9.3f, -21.3f, -29.7f, -37.8f};
 
-eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
-
-GameObject* Node(const char* name, Transform* parent, Vector2 at, Vector2 size) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  Rect(go)->anchoredPosition = at;
-  Rect(go)->sizeDelta = size;
-  return go;
-}
-
-GameObject* Stretched(const char* name, Transform* parent) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  Rect(go)->Stretch();
-  return go;
-}
-
-// Decoration takes no touches; only buttons and the reel button do.
-eng::Image* Picture(const char* name, Transform* parent, const char* sprite, Vector2 at, Vector2 size,
-                    Color colour = Color::white()) {
-  GameObject* go = Node(name, parent, at, size);
-  auto* image = go->AddComponent<eng::Image>();
-  if (sprite) image->SetSprite(eng::Graphics::GetSprite(sprite));
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
-}
-
-eng::Text* Label(const char* name, Transform* parent, const std::string& text, Vector2 at, Vector2 size, int fontSize,
-                 Color colour = Color::white(), eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter) {
-  GameObject* go = Node(name, parent, at, size);
-  auto* label = go->AddComponent<eng::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = colour;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
-}
-
 std::string Term(const char* key) {
   return BaseFrame::BF_Localization::Instance().GetText(key, BaseFrame::eTextCategory::Ingame);
-}
-
-eng::Button* TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text, Vector2 at,
-                        Vector2 size) {
-  eng::Image* face = Picture(name, parent, sprite, at, size);
-  face->raycastTarget = true;
-  auto* button = face->gameObject()->AddComponent<eng::Button>();
-  Label("Label", face->gameObject()->transform(), text, {0, 0}, {size.x - 16, size.y - 8}, 34);
-  return button;
 }
 
 template <class View>

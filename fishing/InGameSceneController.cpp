@@ -28,6 +28,8 @@ eng::DiContainer& InGameSceneController::Ioc() {
 }
 
 eng::Transform* InGameSceneController::BaseUiLayer() {
+  // The navigator's own group sits between the pages and the popups.
+  if (eng::Transform* group = FlowNavigationHelper::Navigator().GetBaseUiGroup()) return group;
   eng::Transform* navigator = FlowNavigationHelper::Navigator().gameObject()->transform();
   if (eng::Transform* layer = navigator->Find(kBaseUiLayerName)) return layer;
   return eng::GameObject::CreateUI(kBaseUiLayerName, navigator)->transform();

@@ -4,14 +4,23 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Engine.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HexColor.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/util/BF_Util.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
+#include "model/QuestManager.h"
 
 namespace {
 
@@ -53,17 +62,46 @@ const char* MoneyIcon(bool isFood, bool isMCoin, bool isNeedle) {
   return "IC_coin";
 }
 
+// The drawn sprite of an atlas icon, until the atlases exist.
+const char* DrawnIcon(const std::string& sprite) {
+  if (sprite == "IC_coin") return "coin";
+  if (sprite == "IC_bcoin" || sprite.rfind("IM_capsule", 0) == 0) return "icon_buff";
+  if (sprite == "IC_feed") return "bubble";
+  if (sprite == "IC_hook") return "needle";
+  return "icon_placeholder";
+}
+
 const char* CapsuleIcon(bool isCoinCapsule, bool isStrikingCapsule) {
   if (isCoinCapsule) return "IM_capsule_coin";
   if (isStrikingCapsule) return "IM_capsule_stk";
   return "IM_capsule_xp";
 }
 
+const eng::Color kPanelTextColour = eng::HexColor::Parse("#3a2a18").value_or(eng::Color::white());
+const eng::Color kQuestDoneColour = eng::HexColor::Parse("#e0a010").value_or(eng::Color::white());
+
+// A button of a screen this build has not got: one line, nothing else.
+void ScreenMissing(const std::string& what) {
+  eng::Log::Info(eng::LogCategory::Navigation, "Popup: " + what + " is not available in this build");
+}
+
+void SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
+  if (part && part->activeSelf() != shown) part->SetActive(shown);
+}
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
 }  // namespace
 
 void PopupUiViewController::Show() {
   ViewController::Show();
-  // A pooled popup comes back with the last mode's texts and buttons; clear them.
+  // A pooled popup comes back with the last mode's texts, buttons and actions; a scene change pops
+  // every popup without closing it, so the closing flags and the end action are cleared here too.
+  _isQuestPopup = false;
+  _isFishBookPopup = false;
+  endCall = nullptr;
   _noticeTxt.clear();
   _rewardItemTxt.clear();
   _rewardItemImg.clear();
@@ -72,10 +110,37 @@ void PopupUiViewController::Show() {
   _npcBookRewardRootShown = false;
   _velmoraCsRootShown = false;
   _multiinfoRootShown = false;
+  _baseTouchText.clear();
+  _noticeAdBuffTxt.clear();
+  _rewardExpTxt.clear();
+  _noticeYellow = false;
+  _btnGroupShown = false;
+  _moreGameRootShown = false;
+  _noticePos = kCommonPos;
   _okAction = nullptr;
+  _cancelAction = nullptr;
+  _touchAction = nullptr;
+  Present();
+  Punch();
+}
+
+void PopupUiViewController::Punch() {
+  if (!widgets.noticeParent) return;
+  eng::Transform* panel = widgets.noticeParent->transform();
+  eng::Tween::Kill(panel, true);  // a reused popup starts from its own scale
+  eng::Tween::PunchScale(panel, {0.08f, 0.08f, 0}, 0.2f, 4, 0.5f).SetUnscaled();
+}
+
+bool PopupUiViewController::ClosedByFightDriver() const {
+  const auto& fight = BaseFrame::BF_PopupManager::fightVm();
+  return fight && (fight->m_flagPopupSpecialBuff || fight->m_flagRandomAds || fight->m_flagContinue ||
+                   fight->m_flagPopupWild);
 }
 
 void PopupUiViewController::OnBackKey() {
+  // The special-buff, random-ad, continue and wild cards are closed by the fight driver, which
+  // clears its flag and then sends the back key again.
+  if (ClosedByFightDriver()) return;
   if (_npcLevelUpRootShown) {
     LevelUpReward();
     _npcLevelUpRootShown = false;
@@ -97,6 +162,50 @@ void PopupUiViewController::OnOkButton() {
   if (_okAction) _okAction();
 }
 
+void PopupUiViewController::OnCancelButton() {
+  if (_cancelAction) _cancelAction();
+}
+
+void PopupUiViewController::OnTouchButton() {
+  if (_touchAction) _touchAction();
+}
+
+void PopupUiViewController::MoreGameBtnAction() { ScreenMissing("the more-games list"); }
+
+void PopupUiViewController::LateUpdate() { Present(); }
+
+void PopupUiViewController::Present() {
+  SetText(widgets.noticeTxt, _npcInfoTxt.empty() ? _noticeTxt : std::string());
+  SetText(widgets.noticeAdBuffTxt, _noticeAdBuffTxt);
+  SetText(widgets.rewardItemTxt, _rewardItemTxt);
+  SetText(widgets.rewardExpTxt, _rewardExpTxt.empty() ? std::string() : "EXP +" + _rewardExpTxt);
+  if (widgets.noticeTxt) widgets.noticeTxt->color = _noticeYellow ? kQuestDoneColour : kPanelTextColour;
+  SetText(widgets.npcInfoTxt, _npcInfoTxt);
+  SetText(widgets.baseTouchText, _baseTouchText);
+  SetText(widgets.btnGroupOkTxt, CommonText("Common_Btn_OK"));
+  SetText(widgets.btnGroupCancelTxt, CommonText("Common_Btn_Cancel"));
+  SetText(widgets.moreGameTxt, CommonText("Common_Btn_MoreGames"));
+  SetShown(widgets.rewardRoot, !_rewardItemImg.empty() || !_rewardItemTxt.empty());
+  if (widgets.rewardItemImg && _drawnIcon != _rewardItemImg) {
+    _drawnIcon = _rewardItemImg;
+    widgets.rewardItemImg->SetSprite(eng::Graphics::GetSprite(DrawnIcon(_rewardItemImg)));
+  }
+  SetShown(widgets.npcRoot, !_npcInfoTxt.empty());
+  SetShown(widgets.npcLevelUpRoot, _npcLevelUpRootShown);
+  SetShown(widgets.btnGroupRoot, _btnGroupShown);
+  SetShown(widgets.moreGameRootBtn, _moreGameRootShown);
+  if (widgets.noticeParent)
+    static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
+}
+
+void PopupUiViewController::ShowQuestion(const std::string& message) {
+  _btnGroupShown = true;
+  _baseTouchText.clear();
+  _touchAction = nullptr;
+  _noticeAdBuffTxt.clear();
+  _noticeTxt = message;
+}
+
 void PopupUiViewController::SetNoticePopup(const std::string& message) {
   uiBasePopup(message, false, 0, false, false, false, false, false, false, false);
 }
@@ -104,10 +213,16 @@ void PopupUiViewController::SetNoticePopup(const std::string& message) {
 void PopupUiViewController::uiBasePopup(const std::string& szMessage, bool flagMoney, int nFishMoney, bool isFood,
                                         bool isMCoin, bool isNeedle, bool isXPCapsule, bool isCoinCapsule,
                                         bool isStrikingCapsule, bool isTreasure) {
+  _baseTouchText = PopupText("Popup_88");
+  _btnGroupShown = false;
+  _touchAction = [this] { OnBackKey(); };
+  const auto& fight = BaseFrame::BF_PopupManager::fightVm();
+  if (fight) fight->m_flagPopup = true;
+  const bool isQuest = fight && fight->IsQuest;
   if (flagMoney) {
     _rewardItemTxt = Grouped(nFishMoney);
     _rewardItemImg = MoneyIcon(isFood, isMCoin, isNeedle);
-    BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
+    if (!isQuest) BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
   } else if (isXPCapsule) {
     _rewardItemTxt = "X" + std::to_string(nFishMoney);
     _rewardItemImg = CapsuleIcon(isCoinCapsule, isStrikingCapsule);
@@ -115,11 +230,76 @@ void PopupUiViewController::uiBasePopup(const std::string& szMessage, bool flagM
     _rewardItemImg = "tbl_item_" + std::to_string(nFishMoney + 6000);
   }
   _noticeTxt = szMessage.empty() ? PopupText("Popup_56") : szMessage;
+  if (isQuest) PlaceQuestMessage(flagMoney || isXPCapsule);
+}
+
+void PopupUiViewController::PlaceQuestMessage(bool moneyOrCapsule) {
+  _rewardExpTxt = Grouped(static_cast<long long>(Player().GetLevel()) * 50);
+  if (!QuestManager::Instance().FinishQuest()) return;
+  // A finished quest says so where the quest text stood.
+  if (moneyOrCapsule) {
+    _noticeTxt = PopupText("Popup_81");
+    _noticeYellow = true;
+  }
 }
 
 void PopupUiViewController::uiBaseSelectPopup(const std::string& szMessage, std::uint16_t wType) {
+  ShowQuestion(szMessage);
   m_wSelectType = wType;
-  _noticeTxt = szMessage;
+  BindSelectButtons(wType);
+}
+
+void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
+  switch (static_cast<std::int16_t>(wType)) {
+    case 2:
+      _noticePos = kGameExitPos;
+      _moreGameRootShown = true;
+      _okAction = [this] { GameExitBtnAction(); };
+      break;
+    case 7:
+      if (const auto& player = BaseFrame::BF_PopupManager::playerVm())
+        player->PlayerBundle->GameSystemGroup.m_flagOpenSecret = true;
+      _okAction = [this] { OpenSecretBtnAction(); };
+      break;
+    case 8:
+      _noticeAdBuffTxt = CommonText("Common_Title_Striking_Damage_M") + " +50%";
+      _okAction = [] { ScreenMissing("the ad boat video"); };
+      break;
+    case 9:
+      _noticeAdBuffTxt = CommonText("Common_Title_Unlimited_Hook_M");
+      _okAction = [] { ScreenMissing("the ad turtle video"); };
+      break;
+    case 1:
+    case 3:
+    case 4:
+    case 101: {
+      const std::uint16_t type = wType;
+      _okAction = [type] { ScreenMissing("the answer of question " + std::to_string(type)); };
+      break;
+    }
+    case 5:
+      _okAction = [] { ScreenMissing("the account switch question"); };
+      _cancelAction = [] { ScreenMissing("the account switch question"); };
+      return;
+    default: return;  // nothing bound
+  }
+  _cancelAction = [this] { OnBackKey(); };
+}
+
+void PopupUiViewController::GameExitBtnAction() {
+  Player().SaveBeforeExit();
+  BaseFrame::BF_App::Instance().GameQuit();
+}
+
+void PopupUiViewController::OpenSecretBtnAction() {
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) {
+    fight->IsOpenMenuBefore = false;
+    fight->_flagSecretPopup = true;
+  }
+  PlayerViewModel& player = Player();
+  player.IsSecretMode(true);
+  player.SetFlagRetry(false);
+  BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, BaseFrame::ePageUi::InGame_Ui);
 }
 
 void PopupUiViewController::SetAddCoinPopup(int AddCoin) {
@@ -134,31 +314,48 @@ void PopupUiViewController::SetAddFishFoodPopup(int fishFood) {
 void PopupUiViewController::FishBookPopup(const std::string& szMessage, bool flagMoney, int nFishMoney) {
   _isFishBookPopup = true;
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
+  _baseTouchText = PopupText("Popup_88");
+  _touchAction = [this] { OnBackKey(); };
+  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->m_flagPopup = true;
   _noticeTxt = szMessage;
   if (!flagMoney) return;
   _rewardItemTxt = Grouped(nFishMoney);
   _rewardItemImg = "IC_coin";
 }
 
+void PopupUiViewController::TreasurePopup(const std::string& szMessage, bool flag) {
+  SetNoticePopup(szMessage);
+  if (flag) _baseTouchText.clear();  // the help picture fills the screen; the touch still closes it
+}
+
 void PopupUiViewController::SetTreasureHelpPopup(std::function<void()> endAction) {
-  _noticeTxt = PopupText("Popup_54");
+  TreasurePopup(PopupText("Popup_54"), true);
   if (endAction) endCall = std::move(endAction);
 }
 
-void PopupUiViewController::OpenMultiInfo() { _multiinfoRootShown = true; }
+void PopupUiViewController::OpenMultiInfo() {
+  _multiinfoRootShown = true;
+  _baseTouchText = PopupText("Popup_88");
+  _touchAction = [this] { OnBackKey(); };
+}
 
 void PopupUiViewController::SetSmeltConfirmPopup(std::function<void()> okAction) {
-  _noticeTxt = PopupText("Popup_91");
+  ShowQuestion(PopupText("Popup_91"));
+  _noticePos = kGameExitPos;
   _okAction = std::move(okAction);
+  _cancelAction = [this] { OnBackKey(); };
 }
 
 void PopupUiViewController::SetNoMoneyPopup() {
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
-  _noticeTxt = PopupText("Popup_3");
+  ShowQuestion(PopupText("Popup_3"));
   _okAction = [this] {
     OnBackKey();
+    Player().PlayerBundle->GameSystemGroup.m_flagCheckCoin = true;  // the shop opens on its coin list
+    if (!eng::Templates::Has(std::string(BaseFrame::ToString(BaseFrame::ePageUi::Shop_Ui)))) return ScreenMissing("the shop");
     BaseFrame::FlowNavigationHelper::PushPage(BaseFrame::ePageUi::Shop_Ui);
   };
+  _cancelAction = [this] { OnBackKey(); };
 }
 
 void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
@@ -168,6 +365,8 @@ void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
     return;
   }
   _npcInfoTxt = GuideText(wPhase);
+  _baseTouchText = PopupText("Popup_88");
+  _touchAction = [this] { OnBackKey(); };  // a touch goes on as the back key does
   eng::Time::SetTimeScale(0);  // the game waits while the guide talks
 }
 

@@ -3,18 +3,28 @@
 #include <functional>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "frame/views/ViewController.h"
+#include "lobby/PopupUiWidgets.h"
 
-// The common popup (template "Popup_Ui") behind nearly every notice, question and reward card. The
-// popup manager pushes a fresh one and calls exactly one mode setter on it. Only the modes the
-// popup manager opens are here, each at its least: what it shows is kept as the texts and panel
-// marks below until the template's layout exists.
+// The common popup (template "Popup_Ui", drawn by PopupUiLayout) behind nearly every notice,
+// question and reward card. The popup manager pushes a fresh one and calls exactly one mode setter
+// on it. The setters write what the mode shows into the fields below; the drawn widgets follow
+// them at the end of the frame.
 class PopupUiViewController : public BaseFrame::ViewController {
  public:
+  static constexpr eng::Vector2 kCommonPos{0, 91};     // the notice panel of notices and most questions
+  static constexpr eng::Vector2 kGameExitPos{0, -200}; // the notice panel of the quit and smelting questions
+
+  // Closes the popup, unless a card the fight driver closes is up (then nothing happens).
   void OnBackKey() override;
   void Show() override;
-  // The OK button of questions: runs what the open mode bound to it, if anything.
+  // The OK and cancel buttons of questions and the full-screen touch: what the open mode bound.
   void OnOkButton();
+  void OnCancelButton();
+  void OnTouchButton();
+  // The more-games button of the quit question.
+  void MoreGameBtnAction();
 
   void SetNoticePopup(const std::string& message);
   void uiBasePopup(const std::string& szMessage, bool flagMoney, int nFishMoney, bool isFood, bool isMCoin,
@@ -23,6 +33,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void SetAddCoinPopup(int AddCoin);
   void SetAddFishFoodPopup(int fishFood);
   void FishBookPopup(const std::string& szMessage, bool flagMoney, int nFishMoney);
+  // A notice; with `flag` the touch layer has no label.
+  void TreasurePopup(const std::string& szMessage, bool flag);
   void SetTreasureHelpPopup(std::function<void()> endAction);
   void OpenMultiInfo();
   void SetSmeltConfirmPopup(std::function<void()> okAction);
@@ -49,6 +61,10 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,
                            std::function<void()> endAction);
   void SetVelmoraCsPopup();
+  // OK of the quit question: saves what the quit button saves and ends the application.
+  void GameExitBtnAction();
+  // OK of the secret-spot question: enters the secret stage.
+  void OpenSecretBtnAction();
 
   std::uint16_t m_wSelectType = 0;  // open select type, or capsule panel mode 500-502; kept after closing
   std::uint16_t m_wBuffType = 0;    // capsule kind: 101 striking time, 102 experience, 103 coin
@@ -65,9 +81,33 @@ class PopupUiViewController : public BaseFrame::ViewController {
   bool _npcBookRewardRootShown = false;
   bool _velmoraCsRootShown = false;
   bool _multiinfoRootShown = false;
+  std::string _baseTouchText;       // the touch layer's label: "Popup_88" on notices, empty on questions
+  std::string _noticeAdBuffTxt;     // second line of a question
+  std::string _rewardExpTxt;        // the quest card's experience figure
+  bool _noticeYellow = false;       // the message says the quest is finished
+  bool _btnGroupShown = false;      // OK and cancel
+  bool _moreGameRootShown = false;  // the quit question's more-games button
+  eng::Vector2 _noticePos = kCommonPos;
+
+  PopupUiWidgets widgets;  // filled by the layout; empty in a popup without one
+
+ protected:
+  void LateUpdate() override;
 
  private:
   void TitledCapsulePopup(const std::string& title, std::uint16_t kind);
+  void BindSelectButtons(std::uint16_t wType);
+  // Ok and cancel both shown, the touch layer without a label.
+  void ShowQuestion(const std::string& message);
+  bool ClosedByFightDriver() const;
+  void Present();
+  // The quest card: the experience figure, and "finished" in place of the quest text.
+  void PlaceQuestMessage(bool moneyOrCapsule);
+  // The short opening swing of the panel.
+  void Punch();
 
   std::function<void()> _okAction;
+  std::function<void()> _cancelAction;
+  std::function<void()> _touchAction;
+  std::string _drawnIcon;  // the reward sprite the widget shows
 };

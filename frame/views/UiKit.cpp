@@ -1,0 +1,65 @@
+#include "frame/views/UiKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HexColor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+using eng::Color;
+using eng::GameObject;
+using eng::Transform;
+using eng::Vector2;
+
+namespace UiKit {
+
+Color Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(Color::white()); }
+
+eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
+
+GameObject* Node(const char* name, Transform* parent, Vector2 at, Vector2 size) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  Rect(go)->anchoredPosition = at;
+  Rect(go)->sizeDelta = size;
+  return go;
+}
+
+GameObject* Stretched(const char* name, Transform* parent) {
+  GameObject* go = GameObject::CreateUI(name, parent);
+  Rect(go)->Stretch();
+  return go;
+}
+
+eng::Image* Picture(const char* name, Transform* parent, const char* sprite, Vector2 at, Vector2 size,
+                                Color colour) {
+  GameObject* go = Node(name, parent, at, size);
+  auto* image = go->AddComponent<eng::Image>();
+  if (sprite) image->SetSprite(eng::Graphics::GetSprite(sprite));
+  image->color = colour;
+  image->raycastTarget = false;
+  return image;
+}
+
+eng::Text* Label(const char* name, Transform* parent, const std::string& text, Vector2 at, Vector2 size,
+                             int fontSize, Color colour, eng::TextAnchor alignment) {
+  GameObject* go = Node(name, parent, at, size);
+  auto* label = go->AddComponent<eng::Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = colour;
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
+
+eng::Button* TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text,
+                                    Vector2 at, Vector2 size) {
+  eng::Image* face = Picture(name, parent, sprite, at, size);
+  face->raycastTarget = true;
+  auto* button = face->gameObject()->AddComponent<eng::Button>();
+  Label("Label", face->gameObject()->transform(), text, {0, 0}, {size.x - 16, size.y - 8}, 34);
+  return button;
+}
+
+}  // namespace UiKit

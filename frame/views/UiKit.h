@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+}  // namespace eng
+
+// The few shapes the screens drawn in code are made of, on the 720 x 1280 canvas.
+namespace UiKit {
+
+inline constexpr float kCanvasWidth = 720;
+inline constexpr float kCanvasHeight = 1280;
+
+eng::Color Hex(const char* hex);
+eng::RectTransform* Rect(eng::GameObject* go);
+eng::GameObject* Node(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
+eng::GameObject* Stretched(const char* name, eng::Transform* parent);
+// Decoration: takes no touches.
+eng::Image* Picture(const char* name, eng::Transform* parent, const char* sprite, eng::Vector2 at,
+                     eng::Vector2 size, eng::Color colour = eng::Color::white());
+eng::Text* Label(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
+                     eng::Vector2 size, int fontSize, eng::Color colour = eng::Color::white(),
+                     eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+// A face that takes touches, with a white label.
+eng::Button* TextButton(const char* name, eng::Transform* parent, const char* sprite,
+                     const std::string& text, eng::Vector2 at, eng::Vector2 size);
+}  // namespace UiKit
