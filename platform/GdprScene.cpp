@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kPolicyHeight = 680;
-constexpr float kNoticeHeight = 560;
+constexpr float kPolicyHeight = 704;  // halves that fall on whole pixels at 450 x 800
+constexpr float kNoticeHeight = 576;
 const eng::Vector2 kButtonSize{270, 96};
 
 std::string Term(const char* key) {
