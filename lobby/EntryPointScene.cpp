@@ -19,7 +19,8 @@
 namespace {
 
 constexpr float kTermsHeight = 1120;
-constexpr float kNoticeHeight = 560;
+constexpr float kNoticeHeight = 576;  // halves on whole pixels at 450 x 800
+constexpr float kQuitHeight = 704;
 constexpr float kTextWidth = 576;
 constexpr float kViewportHeight = kTermsHeight - 140 - 170;
 const eng::Vector2 kButtonSize{270, 96};
@@ -75,10 +76,10 @@ void BuildQuit(eng::Transform* canvas, EntryPointSceneController& scene) {
   scene._quitGroup = StartUpUi::Group("Quit", canvas);
   eng::Transform* page = scene._quitGroup->gameObject()->transform();
   eng::GameObject* dialog = StartUpUi::Dialog("Dialog", page, Term("Common/Common_Notify_L"), Term("Popup/Popup_10"),
-                                              kNoticeHeight + 120);
+                                              kQuitHeight);
   dialog->SetActive(true);
   eng::Transform* panel = StartUpUi::DialogPanel(dialog);
-  const float foot = FootY(kNoticeHeight + 120);
+  const float foot = FootY(kQuitHeight);
   scene._quitMoreGameButton = StartUpUi::TextButton("MoreGame", panel, "button", Term("Title/Title_More_Games"),
                                                     {0, foot + 116}, {400, 88});
   scene._quitCancelButton =
