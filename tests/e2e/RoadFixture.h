@@ -16,6 +16,7 @@
 #include "engine/device/FakeTelephony.h"
 #include "engine/device/FakeVibrator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
 #include "frame/app/BF_App.h"
 #include "lobby/StartUpRoad.h"
 #include "platform/GDPRManager.h"
@@ -60,13 +61,18 @@ class RoadFixture {
     eng::GameObject* go = eng::GameObject::Find(name);
     return go && go->activeInHierarchy();
   }
-  // The button of that path under the named object, pressed as the finger would end a tap on it.
-  static bool Press(const char* object, const char* path) {
+  // Taps the middle of the button of that path under the named object, where it is drawn, as the
+  // finger does: false when there is no such button.
+  bool Press(const char* object, const char* path) {
     eng::GameObject* go = eng::GameObject::Find(object);
     eng::Transform* found = go ? go->transform()->Find(path) : nullptr;
-    auto* button = found ? found->gameObject()->GetComponent<eng::Button>() : nullptr;
-    if (!button) return false;
-    button->onClick.Invoke();
+    if (!found || !found->gameObject()->GetComponent<eng::Button>()) return false;
+    const eng::RectF rect = eng::RectLayout::ScreenRect(*found);
+    const eng::Vector2 at = eng::RectLayout::ScreenToInput({rect.x + rect.w / 2, rect.y + rect.h / 2});
+    eng::Engine::Get().PushEvent(eng::PlatformEvent::Pointer(eng::PlatformEvent::Type::PointerDown, at));
+    harness.StepFrames(1);
+    eng::Engine::Get().PushEvent(eng::PlatformEvent::Pointer(eng::PlatformEvent::Type::PointerUp, at));
+    harness.StepFrames(1);
     return true;
   }
   void BackKey(eng::PlatformEvent::Type type) {

@@ -37,7 +37,7 @@ TEST(StartUpRoad, AEuropeanNetworkCountryShowsThePolicyUntilAgreed) {
   EXPECT_TRUE(StoredEu());
   EXPECT_FALSE(StoredAgree());
 
-  ASSERT_TRUE(RoadFixture::Press("_PrivacyPolicy", "Panel/Agree"));
+  ASSERT_TRUE(road.Press("_PrivacyPolicy", "Panel/Agree"));
   EXPECT_TRUE(road.ReachesScene(EntryPointSceneController::kSceneName, 30));
   EXPECT_TRUE(StoredAgree());
   EXPECT_TRUE(StoredEu());
@@ -70,7 +70,7 @@ TEST(StartUpRoad, ADeclineFromTheSettingsHoldsAtTheNextStart) {
   RoadFixture road("de");
   road.Start();
   road.harness.StepFrames(5);
-  ASSERT_TRUE(RoadFixture::Press("_PrivacyPolicy", "Panel/Agree"));
+  ASSERT_TRUE(road.Press("_PrivacyPolicy", "Panel/Agree"));
   road.harness.StepFrames(5);
 
   SecurityPlayerPrefs::UserID = "PLAYER0001";  // a player is loaded when the settings reopen the scene
@@ -78,7 +78,7 @@ TEST(StartUpRoad, ADeclineFromTheSettingsHoldsAtTheNextStart) {
   road.Restart();
   road.harness.StepFrames(5);
   ASSERT_TRUE(RoadFixture::Shown("_PreferencesPrivacyPolicy"));
-  ASSERT_TRUE(RoadFixture::Press("_PreferencesPrivacyPolicy", "Panel/DisAgree"));
+  ASSERT_TRUE(road.Press("_PreferencesPrivacyPolicy", "Panel/DisAgree"));
   EXPECT_TRUE(RoadFixture::Shown("_AppQuitNotice"));
 
   // The app closes without the refusal being taken back; the next start has no player yet.
@@ -96,8 +96,8 @@ TEST(StartUpRoad, RefusingToQuitOnTheSettingsNoticeKeepsTheAgreement) {
   DataManager::isplay = true;
   road.Start();
   road.harness.StepFrames(5);
-  ASSERT_TRUE(RoadFixture::Press("_PreferencesPrivacyPolicy", "Panel/DisAgree"));
-  ASSERT_TRUE(RoadFixture::Press("_AppQuitNotice", "Panel/No"));
+  ASSERT_TRUE(road.Press("_PreferencesPrivacyPolicy", "Panel/DisAgree"));
+  ASSERT_TRUE(road.Press("_AppQuitNotice", "Panel/No"));
   EXPECT_TRUE(StoredAgree());
   EXPECT_TRUE(RoadFixture::Shown("_PreferencesPrivacyPolicy"));
   DataManager::isplay = false;
@@ -115,16 +115,16 @@ TEST(StartUpRoad, KoreanPlayersReadThePrivacyTermsAndPushPagesOnce) {
   EXPECT_NE(entry->_termsExplainText->text.find("\n"), std::string::npos);  // the written line breaks restored
   EXPECT_EQ(entry->_termsExplainText->text.find("\\n"), std::string::npos);
 
-  entry->_termsAgreeButton->onClick.Invoke();
+  ASSERT_TRUE(road.Press("Terms", "Panel/Agree"));
   EXPECT_EQ(entry->_termsTitleText->text, EntryPointSceneController::kTermsTitle);
   EXPECT_FALSE(entry->_termsExplainText->text.empty());
-  entry->_termsAgreeButton->onClick.Invoke();
+  ASSERT_TRUE(road.Press("Terms", "Panel/Agree"));
   road.harness.StepFrames(20);
   EXPECT_EQ(Alpha(entry->_termsGroup), 0);
   EXPECT_EQ(Alpha(entry->_pushGroup), 1);
   EXPECT_EQ(road.ActiveScene(), EntryPointSceneController::kSceneName);
 
-  entry->_pushAgreeButton->onClick.Invoke();
+  ASSERT_TRUE(road.Press("Push", "Dialog/Panel/Agree"));
   EXPECT_TRUE(road.ReachesScene(TitleSceneController::kSceneName, 10));
   EXPECT_TRUE(EncryptedPlayerPrefs::GetBool(Define::KEY_CHECK_AGREE, false));
 
@@ -200,7 +200,7 @@ TEST(StartUpRoad, AStoreUpdateFlagAsksOnceAndEitherAnswerGoesOn) {
     ASSERT_TRUE(road.harness.StepUntil([] { return RoadFixture::Shown("SelectPopup"); }, 600));
     EXPECT_FALSE(EncryptedPlayerPrefs::GetBool(Define::KEY_MARKET_UPDATE, true));
     EXPECT_EQ(road.ActiveScene(), TitleSceneController::kSceneName);
-    ASSERT_TRUE(RoadFixture::Press("SelectPopup", answer));
+    ASSERT_TRUE(road.Press("SelectPopup", answer));
     EXPECT_TRUE(road.ReachesScene("ZR_02_InGame", 10));
   }
 }
