@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "data/define/Define.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -22,7 +23,7 @@ class TitleSceneController : public BaseFrame::SceneController {
   static constexpr float kLogoSeconds = 1.2f;
   static constexpr int kQuestionStoreUpdate = 1;
 
-  const std::string _appMarketUrl = "market://details?id=com.velmora.tarnwick";
+  const std::string _appMarketUrl = Define::APP_MARKET_URL;
   eng::Ref<TitleViewController> _titleVc;
   eng::Ref<eng::GameObject> m_pSelectPopup;
   eng::Ref<eng::Text> m_pSelectPopupLabel;
