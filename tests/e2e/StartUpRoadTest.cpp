@@ -9,6 +9,9 @@
 #include "e2e/RoadFixture.h"
 #include "engine/services/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "fishing/InGameFsm.h"
+#include "fishing/InGameSceneController.h"
+#include "fishing/InGameViewController.h"
 #include "lobby/EntryPointSceneController.h"
 #include "lobby/TitleSceneController.h"
 #include "platform/DeviceConsentPrefs.h"
@@ -189,6 +192,13 @@ TEST(StartUpRoad, TheTitleStepsThroughItsLoadingWithARisingProgressIntoTheGameSc
   for (const std::string& tip : tips) EXPECT_TRUE(tip >= "Title_Loading_1" && tip <= "Title_Loading_5") << tip;
   EXPECT_FALSE(EncryptedPlayerPrefs::GetBool(TitleSceneController::kAppFirstPlayKey, true));
   EXPECT_TRUE(BaseFrame::BF_App::Instance().isGameStart);
+  // The fishing comes up ready for a cast.
+  EXPECT_TRUE(road.harness.StepUntil(
+      [] {
+        InGameViewController* page = InGameSceneController::Resolve<InGameViewController>();
+        return page && page->GetFsm() && page->GetFsm()->IsInState(InGameState::Ready);
+      },
+      600));
 }
 
 TEST(StartUpRoad, AStoreUpdateFlagAsksOnceAndEitherAnswerGoesOn) {
