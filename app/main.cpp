@@ -9,6 +9,7 @@
 #include "LanguageOption.h"
 #include "ScriptedReel.h"
 #include "fishing/InGameDebugStart.h"
+#include "lobby/StartUpRoad.h"
 #include "frame/app/BF_App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/games/GamesService.h"
@@ -73,9 +74,8 @@ int main(int argc, char** argv) {
     InGameDebugStart::Register();
     eng::SceneManager::LoadScene(InGameDebugStart::kSceneName);
   } else {
-    // The first scene is empty until the start-up scenes are registered.
-    eng::SceneManager::RegisterScene("Empty", [] {});
-    eng::SceneManager::LoadScene("Empty");
+    StartUpRoad::Register();
+    eng::SceneManager::LoadScene(StartUpRoad::kFirstScene);
   }
 
   int result = GameRunner(*cl).Run();

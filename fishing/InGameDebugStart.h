@@ -14,11 +14,12 @@ class InGameDebugStart : public BaseFrame::SceneController {
   static void Register();
   // The title's hand-over, without screens: start-up steps, bundle, bindings.
   static void PrepareGame();
+  // The common popup's controller without its layout, unless a layout is registered already.
+  static void RegisterCommonPopup();
 
  protected:
   void Start() override;
 
  private:
-  static void RegisterCommonPopup();
   eng::Routine OpenGameScene();
 };

@@ -75,6 +75,9 @@ class Define {
   static constexpr int PLAYER_MAX_EXP = 8806547;
   // An address whose host is not set is empty: the game treats that service as offline.
   static inline const std::string VELMORA_SUPPORT_URL = WithHost(TARNWICK_REWARD_SERVER_HOST, "/VelmoraGameData/GameReward.aspx");
+  static inline const std::string VELMORA_SERVER_URL = WithHost(TARNWICK_CONSENT_SERVER_HOST, "/GdprServer/euip.aspx");
+  static inline const std::string VELMORA_DETAIL_URL_AOS = WithHost(TARNWICK_CONSENT_SERVER_HOST, "/GdprServer/aosdesc.html");
+  static inline const std::string VELMORA_DETAIL_URL_IOS = WithHost(TARNWICK_CONSENT_SERVER_HOST, "/GdprServer/iosdesc.html");
   static inline const std::string VELMORA_POST_FIELD_UUID = "idx";
   static inline const std::string VELMORA_POST_FIELD_GAME_ID = "gameid";
   static inline const std::string VELMORA_GAME_ID = TARNWICK_VELMORA_GAME_ID;

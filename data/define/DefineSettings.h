@@ -11,6 +11,10 @@
 #ifndef TARNWICK_REWARD_SERVER_HOST
 #define TARNWICK_REWARD_SERVER_HOST ""
 #endif
+// The consent server as "https://host:33364" (its description pages).
+#ifndef TARNWICK_CONSENT_SERVER_HOST
+#define TARNWICK_CONSENT_SERVER_HOST ""
+#endif
 #ifndef TARNWICK_HELP_URL_KR
 #define TARNWICK_HELP_URL_KR ""
 #endif

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/routine/Waits.h"
+#include "engine/services/Log.h"
 
 namespace BaseFrame {
 
@@ -14,6 +15,13 @@ BF_SceneManager::BF_SceneManager() {
 }
 
 void BF_SceneManager::ChangeScene(eGameScene sceneType) {
+  // A scene the game does not have leaves the player where they are, history and all.
+  const std::string name(ToString(sceneType));
+  if (!eng::SceneManager::IsRegistered(name)) {
+    eng::Log::Error(eng::LogCategory::Navigation, "Scene '" + name + "' is not part of the game; staying in this scene");
+    return;
+  }
+  eng::Log::Info(eng::LogCategory::Navigation, "Scene : " + name);
   if (sceneType == _sceneType) {
     auto first = std::find(_sceneHistory.begin(), _sceneHistory.end(), sceneType);
     if (first != _sceneHistory.end()) _sceneHistory.erase(first);

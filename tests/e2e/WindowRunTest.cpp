@@ -99,14 +99,25 @@ bool EveryPixelOpaque(SDL_Surface* picture) {
   return true;
 }
 
-bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
+// The window's renderer and the offscreen one round blends and sub-pixel edges their own way: the
+// pictures are the same when all but a thin trace of edge pixels match within a few levels.
+bool SamePicture(SDL_Surface* a, SDL_Surface* b) {
   if (a->w != b->w || a->h != b->h) return false;
+  constexpr int kLevels = 4;
+  long apart = 0;
   for (int y = 0; y < a->h; ++y) {
     const auto* rowA = static_cast<const Uint8*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch;
     const auto* rowB = static_cast<const Uint8*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch;
-    if (!std::equal(rowA, rowA + a->w * 4, rowB)) return false;
+    for (int x = 0; x < a->w * 4; x += 4) {
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(rowA[x + c] - rowB[x + c]) > kLevels) {
+          ++apart;
+          break;
+        }
+      }
+    }
   }
-  return true;
+  return apart * 100 < static_cast<long>(a->w) * a->h;  // under 1 %
 }
 
 // An Xvfb server on a display number it picks itself (-displayfd), so servers started side by side
@@ -140,14 +151,17 @@ TEST(WindowRun, OpensDrawsAndClosesUnderXvfb) {
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
   VirtualDisplay display;
   ASSERT_GE(display.number(), 0) << "Xvfb did not start";
+  // Each run is a first start; the consent page waits for the player, so both show the same still frame.
   test::TempDir dir("tarnwick-e2e-xvfb");
+  test::TempDir offscreenDir("tarnwick-e2e-xvfb-offscreen");
   auto windowShot = dir / "window.png";
-  auto offscreenShot = dir / "offscreen.png";
+  auto offscreenShot = offscreenDir / "offscreen.png";
   GameRun run = RunGame(kWindowEnvironment + "DISPLAY=:" + std::to_string(display.number()) +
                             " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy",
-                        "--frames 10 --screenshot " + windowShot.string(), dir);
+                        "--frames 10 --country DE --screenshot " + windowShot.string(), dir);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  ASSERT_EQ(RunGame("", "--headless --frames 10 --screenshot " + offscreenShot.string(), dir).exitCode, 0);
+  ASSERT_EQ(RunGame("", "--headless --frames 10 --country DE --screenshot " + offscreenShot.string(), offscreenDir).exitCode,
+            0);
 
   Picture window = LoadRgba(windowShot);
   Picture offscreen = LoadRgba(offscreenShot);
@@ -156,7 +170,7 @@ TEST(WindowRun, OpensDrawsAndClosesUnderXvfb) {
   EXPECT_EQ(window->w, 450);
   EXPECT_EQ(window->h, 800);
   EXPECT_TRUE(EveryPixelOpaque(window.get()));
-  EXPECT_TRUE(SamePixels(window.get(), offscreen.get()));
+  EXPECT_TRUE(SamePicture(window.get(), offscreen.get()));
 }
 
 // The game scene in the real window: the fishing spot comes up and the game closes cleanly. The

@@ -1,0 +1,15 @@
+#include "lobby/StartUpRoad.h"
+
+#include "fishing/InGameScene.h"
+#include "frame/app/BootstrapScene.h"
+#include "lobby/EntryPointScene.h"
+#include "lobby/TitleScene.h"
+#include "platform/GdprScene.h"
+
+void StartUpRoad::Register() {
+  BaseFrame::BootstrapScene::Register();
+  GdprScene::Register();
+  EntryPointScene::Register();
+  TitleScene::Register();
+  InGameScene::Register();
+}
