@@ -137,6 +137,10 @@ void ReadyViewController::BindButtons() {
 
 void ReadyViewController::Start() {
   BindButtons();
+  eng::Ref<ReadyViewController> self(this);
+  AquaSlotManager::Instance().onTanksChanged = [self] {
+    if (ReadyViewController* page = self.get()) page->SetNewMark();
+  };
   // Four timers of their own, as the effects they close are independent of one another.
   const std::array<std::function<void()>, 4> ticks = {
       [this] {
@@ -163,6 +167,10 @@ void ReadyViewController::Start() {
       if (LobbyInFront()) tick();
     }));
   }
+}
+
+void ReadyViewController::OnDestroy() {
+  if (AquaSlotManager::HasInstance()) AquaSlotManager::Instance().onTanksChanged = nullptr;
 }
 
 bool ReadyViewController::LobbyInFront() const {

@@ -88,6 +88,7 @@ class ReadyViewController : public BaseFrame::ViewController {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void BindButtons();
