@@ -23,7 +23,9 @@ class LobbyWidgets {
   static eng::Text* Label(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
                           eng::Vector2 size, int fontSize, eng::Color colour = eng::Color::white(),
                           eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
-  // A button with its label (child "Label") in white.
+  // The font size, at most `fontSize`, at which no word of `text` is cut across lines in `width`.
+  static int FittingFontSize(const std::string& text, float width, int fontSize);
+  // A button with its label (child "Label") in white, its words kept whole.
   static eng::Button* TextButton(const char* name, eng::Transform* parent, const char* sprite, const std::string& text,
                                  eng::Vector2 at, eng::Vector2 size, int fontSize = 28);
 };

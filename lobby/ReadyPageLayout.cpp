@@ -95,9 +95,9 @@ void BuildGamesService(ReadyViewController& page, Transform* root) {
 }
 
 void BuildBanners(ReadyViewController& page, Transform* root) {
-  eng::Image* banner = W::Picture("MapName", root, "banner", {0, 200}, {400, 80});
+  eng::Image* banner = W::Picture("MapName", root, "banner", {0, 200}, {360, 80});
   page._MapName = banner->gameObject();
-  page._MapNameTxt = W::Label("Text", banner->gameObject()->transform(), "", {0, 0}, {380, 60}, 36);
+  page._MapNameTxt = W::Label("Text", banner->gameObject()->transform(), "", {0, 0}, {340, 60}, 36);
 
   eng::Image* challenge = W::Picture("ChallengeTime", root, "panel", {0, 60}, {380, 150});
   page._ChallengeTime = challenge->gameObject();
