@@ -38,6 +38,7 @@ TEST_F(LobbyPageTest, ReadyShowsTheLobbyWithItsButtonsAndTheMapName) {
   EXPECT_FALSE(lobby._myInfoBtn && lobby._myInfoBtn->gameObject()->activeSelf());
   EXPECT_EQ(lobby._MapNameTxt->text, "Willow Pond");
   EXPECT_EQ(lobby._rewardTxt->text, "0/5");
+  EXPECT_NE(lobby._questTxt->text.find(" (0/"), std::string::npos) << lobby._questTxt->text;  // the fight model's refresh
   EXPECT_TRUE(Shown(lobby.MultiBtnLockIcon));  // a new player is below level 5
   game.TapObject(lobby._shopBtn->gameObject());  // a page not built yet: a log line, nothing else
   EXPECT_TRUE(game.InState(InGameState::Ready));
