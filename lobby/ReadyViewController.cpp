@@ -170,6 +170,8 @@ void ReadyViewController::Start() {
 }
 
 void ReadyViewController::OnDestroy() {
+  _timers.Dispose();
+  _textPopupClose.Dispose();
   if (AquaSlotManager::HasInstance()) AquaSlotManager::Instance().onTanksChanged = nullptr;
 }
 
