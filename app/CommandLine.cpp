@@ -42,7 +42,8 @@ const char* CommandLine::Usage() {
          "  --offline           behave as if there were no network\n"
          "  --country CODE      the phone network's country, two letters (DE, KR, US ...)\n"
          "  --scene ZR_02_InGame  debug: start in the game scene (a new or this device's player)\n"
-         "  --reel S+L,F!,...   debug: hold the reel button pulled from frame S for L frames; back key at frame F\n"
+         "  --reel S+L,F!,F@X:Y debug: hold the reel button pulled from frame S for L frames; back key at\n"
+         "                      frame F; a tap at frame F, X and Y in hundredths of the screen\n"
          "  --help              show this text\n";
 }
 

@@ -27,6 +27,7 @@ class InGameViewController;
 class PlayerBundleV1;
 class PlayerViewModel;
 class RodObject;
+class AquaSlot;
 struct GameSystemGroupBundle;
 struct MapInfoGroupBundle;
 struct PlayerInfoGroupBundle;
@@ -306,10 +307,11 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   // the longer record with its own ranking point, date and price.
   void RecordCatch(int wFishID, float fLengthCm, std::uint32_t dwRankingPoint, const std::string& date, int nMoney);
   // The result card's choices (the sell, release and keep popups): rewards, records and the way
-  // back to Ready (FightingViewModelCatch.cpp).
+  // back to Ready (FightingViewModelCatch.cpp). The release returns the experience it shows; the
+  // keep returns false, granting nothing, when no owned tank has room.
   void SellCatch();
-  void ReleaseCatch();
-  void KeepCatch();
+  std::uint32_t ReleaseCatch();
+  bool KeepCatch();
 
   // ---- the guide popup's close (FightingViewModelGuide.cpp) ----
   // The common popup has closed: runs the guide's close action (next text, Ready, the fail card,
@@ -411,7 +413,12 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   void ShowOneChancePanel(bool shown);
   void FillOneChanceLabels(const std::array<int, 4>& levels, int nTarget, std::uint32_t dwTotal);
   // Result.
-  void KeepCatchRecords();
+  // The catch's book record, ranking points and new marks; the counters a catch advances; the
+  // result card back on its totals.
+  void RecordCaughtFish();
+  void AdvanceCatchCounters();
+  void ResetResultView(bool hideLogo);
+  AquaSlot CaughtAquaSlot(int tank) const;
   void FadeCatchFlashOut();
   bool IsFirstCatch(int wFishID) const;
   float StoredBestLength(int wFishID) const;

@@ -1,12 +1,19 @@
 #include <cmath>
+#include <cstdint>
 
+#include "collection/aquarium/AquaSlot.h"
+#include "collection/aquarium/AquaSlotManager.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
 #include "engine/services/Log.h"
 #include "fishing/FightingViewModel.h"
+#include "fishing/InGameViewController.h"
+#include "fishing/ResultViewController.h"
 #include "frame/sound/BF_Sound.h"
+#include "lobby/ReadyViewController.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "platform/ZRTimeServer.h"
 
 using BaseFrame::BF_Sound;
 using BaseFrame::eSound;
@@ -15,8 +22,10 @@ namespace {
 
 constexpr int kSecretOpenLevel = 10;
 constexpr int kSecretOpenCountMax = 20;
-constexpr int kChallengeTime = 300;  // s a released challenge fish keeps the chain running
-constexpr double kReleaseExpShare = 1.2;
+constexpr int kPackagePopupCountMax = 5;  // at 5 the count starts over
+constexpr int kRewardFishCountMax = 5;    // the lobby's five-fish gift
+constexpr int kChallengeTime = 300;       // s a released challenge fish keeps the chain running
+constexpr float kReleaseExpShare = 1.2f;
 constexpr int kQuestRelease = 2;
 constexpr int kQuestKeep = 1;
 
@@ -26,43 +35,78 @@ void FightingViewModel::SellCatch() {
   PlayerViewModel& player = Player();
   _flagGoReady = true;
   player.AddCoin(m_nFishMoney);
-  player.SaveCoin();
+  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
   m_nFishExpReserve = m_nFishExp;
+  player.SaveCoin();
   m_flagOnFullBanner = CheckFullBanner();
   EndChallenge();
-  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
-  KeepCatchRecords();
+  RecordCaughtFish();
+  AdvanceCatchCounters();
+  FishBookReward();
+  ResetResultView(true);
   m_bFlagCheck = false;
 }
 
-void FightingViewModel::ReleaseCatch() {
+std::uint32_t FightingViewModel::ReleaseCatch() {
+  PlayerViewModel& player = Player();
   _flagGoReady = true;
-  m_nFishExpReserve = static_cast<long>(std::trunc(m_nFishExp * kReleaseExpShare));
-  PlayerInfoGroupBundle& info = *m_PlayerInfo;
-  if (info.m_flagChallenge) {
-    info.m_wChallengeCount = static_cast<std::uint16_t>(info.m_wChallengeCount + 1);
-    info.m_wChallengeTime = kChallengeTime;
+  const bool challenge = player.GetFlagChallenge();
+  const float exp = static_cast<float>(m_nFishExp) * kReleaseExpShare;
+  m_nFishExpReserve = static_cast<long>(exp);
+  if (challenge) {
+    player.AddChallengeCount(1);
+    player.SetFlagChallenge(true);
+    player.SetChallengeTime(kChallengeTime);
   } else {
     m_flagOnFullBanner = CheckFullBanner();
     EndChallenge();
   }
-  KeepCatchRecords();
-  QuestManager::Instance().QuestCountUp(kQuestRelease, 1);
+  RecordCaughtFish();
+  ResetResultView(false);
+  AdvanceCatchCounters();
+  QuestManager::Instance().QuestCountUp(kQuestRelease, 0);
   SetQuestLabel();
+  FishBookReward();
+  if (InGameViewController* page = _ingameVc.get()) page->HideScreenShotLogo();
+  m_bFlagCheck = false;
+  return static_cast<std::uint32_t>(exp);
 }
 
-void FightingViewModel::KeepCatch() {
+bool FightingViewModel::KeepCatch() {
+  AquaSlotManager& aquarium = AquaSlotManager::Instance();
+  aquarium.OnDataLoad();  // a save not read yet in this run is never written over
+  const int tank = aquarium.SelectEmptySlot();
+  m_isAquaSlotFullPopup = false;
+  m_bFlagCheck = false;
+  if (tank < 0) {
+    m_isAquaSlotFullPopup = true;
+    ResetResultView(true);
+    return false;
+  }
   _flagGoReady = true;
   m_nFishExpReserve = m_nFishExp;
   m_flagOnFullBanner = CheckFullBanner();
   EndChallenge();
-  KeepCatchRecords();
-  QuestManager::Instance().QuestCountUp(kQuestKeep, 1);
+  RecordCaughtFish();
+  AdvanceCatchCounters();
+  FishBookReward();
+  aquarium.AddTemplate(CaughtAquaSlot(tank));
+  QuestManager::Instance().QuestCountUp(kQuestKeep, 0);
   SetQuestLabel();
-  m_bFlagCheck = false;
+  ResetResultView(true);
+  return true;
 }
 
-void FightingViewModel::KeepCatchRecords() {
+AquaSlot FightingViewModel::CaughtAquaSlot(int tank) const {
+  ZRTimeServer::m_TimeServerDateTime = ZRTimeServer::GetTimeServer();
+  const DateTime caught = DateTime::FromLocalTimePoint(ZRTimeServer::m_TimeServerDateTime);
+    AquaSlot slot;
+  slot.SetUp(tank, m_PlayerInfo->m_isSpecialFish != 0, m_PlayerInfo->m_wFishID, CurrentFishRow().nRarity, m_MapInfo->m_wMapID,
+             CatchDate(), caught.ToText(), m_fFishLength, m_nFishMoney);
+  return slot;
+}
+
+void FightingViewModel::RecordCaughtFish() {
   PlayerViewModel& player = Player();
   const int fishId = m_PlayerInfo->m_wFishID;
   if (player.Tables().GetTblFishInfo(fishId).hasValue) {
@@ -74,14 +118,29 @@ void FightingViewModel::KeepCatchRecords() {
   }
   RankingPointAchievement();
   player.BookNew();
-  player.AddPackagePopupCount(1);
-  player.SavePackagePopupCount();
-  player.AddRewardFishCount(1);
-  player.SaveRewardFishCount();
+  InGameViewController* page = _ingameVc.get();
+  if (auto* lobby = page ? dynamic_cast<ReadyViewController*>(page->_readyVc.get()) : nullptr) lobby->SetNewMark();
+}
+
+void FightingViewModel::AdvanceCatchCounters() {
+  PlayerViewModel& player = Player();
+  if (player.GetPackagePopupCount() < kPackagePopupCountMax) {
+    player.AddPackagePopupCount(1);
+  } else {
+    player.SetPackagePopupCount(0);
+  }
+  if (player.GetRewardFishCount() < kRewardFishCountMax) {
+    player.AddRewardFishCount(1);
+    player.SaveRewardFishCount();
+  }
   if (player.GetLevel() >= kSecretOpenLevel && player.GetSecretopenCount() <= kSecretOpenCountMax &&
       !player.GetFlagOpenSecret()) {
     player.AddSecretOpenCount(1);
     player.SaveSecretOpenCount();
   }
-  FishBookReward();
+}
+
+void FightingViewModel::ResetResultView(bool hideLogo) {
+  if (InGameViewController* page = hideLogo ? _ingameVc.get() : nullptr) page->HideScreenShotLogo();
+  if (ResultViewController* result = m_pResultVc.get()) result->ResetRewardLines(m_nFishExp, m_nFishMoney);
 }

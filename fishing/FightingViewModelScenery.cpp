@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "data/bundle/GameSystemGroupBundle.h"
 #include "data/bundle/MapInfoGroupBundle.h"
@@ -95,19 +96,29 @@ void Destroy(eng::Ref<GameObject>& object) {
   object.reset();
 }
 
-// The lobby page belongs to the lobby; its buttons are found by name and may be missing.
+// The part of that name anywhere under `root`, or null.
+eng::Transform* FindPart(eng::Transform* root, std::string_view name) {
+  for (eng::Transform* child : root->children()) {
+    if (child->gameObject()->name() == name) return child;
+    if (eng::Transform* found = FindPart(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The lobby page belongs to the lobby; its parts are found by name wherever its layout puts them,
+// and may be missing.
 void ShowLobby(InGameViewController* page, std::initializer_list<const char*> names, bool shown) {
   BaseFrame::ViewController* lobby = page ? page->_readyVc.get() : nullptr;
   if (!lobby) return;
   for (const char* name : names) {
-    if (eng::Transform* found = lobby->transform()->Find(name)) found->gameObject()->SetActive(shown);
+    if (eng::Transform* found = FindPart(lobby->transform(), name)) found->gameObject()->SetActive(shown);
   }
 }
 
 template <class T>
 T* LobbyPart(InGameViewController* page, const char* name) {
   BaseFrame::ViewController* lobby = page ? page->_readyVc.get() : nullptr;
-  eng::Transform* found = lobby ? lobby->transform()->Find(name) : nullptr;
+  eng::Transform* found = lobby ? FindPart(lobby->transform(), name) : nullptr;
   return found ? found->gameObject()->GetComponent<T>() : nullptr;
 }
 

@@ -46,6 +46,8 @@ void InGameCameraClips::AddTo(eng::Animation& rig, eng::Vector3 rest) {
   Add(rig, rest, "Drug", once, {{"localPosition.z", {{0, 0}, {1.0f, 0.25f}}}});
   Add(rig, rest, "Strike", loop, {{"localPosition.x", {{0, 0}, {0.05f, 0.015f}, {0.15f, -0.015f}, {0.2f, 0}}}});
   Add(rig, rest, "Landing", once, {{"localPosition.y", {{0, 0}, {1.0f, -0.25f}}}, {"localPosition.z", {{0, 0}, {1.0f, 0}}}});
+  // The lobby's entry: the rig settles at its resting point before the next cast.
+  Add(rig, rest, "Start", once, {{"localPosition.y", {{0, 0}, {0.3f, 0}}}, {"localPosition.z", {{0, 0}, {0.3f, 0}}}});
   Add(rig, rest, "Normal", once, {{"localPosition.y", {{0, 0}, {0.1f, 0}}}, {"localPosition.z", {{0, 0}, {0.1f, 0}}}});
   for (const char* failed : {"Catch_failed", "Normal_failed", "Drug_failed"})
     Add(rig, rest, failed, once,

@@ -22,13 +22,14 @@
 #include "fishing/InGameViewController.h"
 #include "fishing/InterfaceModelView.h"
 #include "fishing/LandingViewController.h"
-#include "fishing/ReadyHintViewController.h"
 #include "fishing/RealViewController.h"
 #include "fishing/ResultViewController.h"
 #include "fishing/ViewChildren.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/views/UiKit.h"
 #include "frame/views/ViewControllerEffector.h"
+#include "lobby/ReadyPageLayout.h"
+#include "lobby/ReadyViewController.h"
 
 namespace {
 
@@ -473,10 +474,7 @@ GameObject* InGamePageLayout::Build(Transform* parent) {
   Transform* root = page->transform();
 
   GameObject* reelButtonBase = ReelButtonBase(root);
-  // The lobby's ready view comes with the lobby screens; until then Ready shows the reel hint.
-  auto* ready = MakeView<ReadyHintViewController>("ReadyView", root);
-  Label("Hint", ready->gameObject()->transform(), Term("Ingame_PullReel"), {0, -560}, {640, 44}, 28, Hex("#e9f7ff"));
-  controller->_readyVc = ready;
+  controller->_readyVc = static_cast<BaseFrame::ViewController*>(ReadyPageLayout::Build(root));
   auto* casting = MakeView<CastingViewController>("CastingView", root);
   BuildCastingView(*casting);
   auto* fight = MakeView<FightingViewController>("FightingView", root);

@@ -18,6 +18,7 @@
 #include "fishing/ResultViewController.h"
 #include "fishing/TutorialFsm.h"
 #include "frame/app/BF_App.h"
+#include "lobby/ReadyViewController.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/sound/BF_Sound.h"
@@ -79,7 +80,7 @@ void InGameViewController::OnSpawned() {
   InGameSceneController::RegisterObject(this);
   BaseFrame::BF_PopupManager::Init();
   BF_App::Ioc().GetInstance<FightingViewModel>()->m_OneChanceLabels = m_OneChanceLabels;
-  // The lobby's ready view is built with the lobby screens; it constructs itself there.
+  if (auto* lobby = dynamic_cast<ReadyViewController*>(_readyVc.get())) lobby->Construct(*this, _failureVc.get());
   if (CastingViewController* casting = _castingVc.get()) casting->Construct();
   if (FightingViewController* fight = _fightingVc.get()) fight->Construct(this);
   if (ResultViewController* result = _resultVc.get()) result->Construct();

@@ -90,6 +90,17 @@ void ResultViewController::ShowRewardLines(bool itemised) {
   if (_fightVm) _fightVm->RewardText(itemised);
 }
 
+void ResultViewController::ResetRewardLines(int nExp, int nMoney) {
+  eng::Image* itemised = m_pUISprite_Info2.get();
+  if (!itemised || !itemised->gameObject()->activeSelf()) return;
+  FightViewObjects::Show(m_pUISprite_Info2, false);
+  SizeTo(m_pUIRewardBG, kRewardTotalSize);
+  SizeTo(m_pUIRewardBG2, kRewardTotalSize);
+  if (eng::Text* exp = m_pUILabelExpValue.get()) exp->text = std::to_string(nExp);
+  if (eng::Text* coins = m_pUILabelCoinValue.get()) coins->text = std::to_string(nMoney);
+  FightViewObjects::Show(m_pUISprite_Info1, true);
+}
+
 void ResultViewController::RandomAdsBtnAction() {
   if (!eng::Device::Reachability().IsReachable()) {
     BF_PopupManager::OpenNoticePopup(BaseFrame::BF_Localization::Instance().GetTextPopup("Popup_9"));

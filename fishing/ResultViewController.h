@@ -29,6 +29,8 @@ class ResultViewController : public BaseFrame::ViewController {
   // Itemised figures (left) or totals (right); either any number of times.
   void RewardLeft();
   void RewardRight();
+  // After the fish was sold, released or kept: the totals panel with the catch's plain figures.
+  void ResetRewardLines(int nExp, int nMoney);
   void RandomAdsBtnAction();
   // The buttons accept touches only while value is false.
   void DelayButtonGroup(bool value);

@@ -386,18 +386,22 @@ void PopupUiViewController::LevelUpReward() {
 void PopupUiViewController::SetNPCBookRewardPopup() { _npcBookRewardRootShown = true; }
 
 void PopupUiViewController::SetAddPopup() {
-  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->KeepCatch();
-  SetNoticePopup(PopupText("Popup_24"));
+  const auto& fight = BaseFrame::BF_PopupManager::fightVm();
+  const bool kept = fight && fight->KeepCatch();
+  SetNoticePopup(PopupText(kept ? "Popup_24" : "Popup_25"));
 }
 
 void PopupUiViewController::SetSellPopup() {
-  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->SellCatch();
-  SetNoticePopup(PopupText("Popup_4"));
+  const auto& fight = BaseFrame::BF_PopupManager::fightVm();
+  if (!fight) return SetNoticePopup(PopupText("Popup_4"));
+  fight->SellCatch();
+  uiBasePopup(PopupText("Popup_4"), true, fight->m_nFishMoney, false, false, false, false, false, false, false);
 }
 
 void PopupUiViewController::SetReleasePopup() {
-  if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->ReleaseCatch();
-  SetNoticePopup(PopupText("Popup_5"));
+  const auto& fight = BaseFrame::BF_PopupManager::fightVm();
+  const std::uint32_t exp = fight ? fight->ReleaseCatch() : 0;
+  SetNoticePopup(PopupText("Popup_5") + "\n\n" + std::to_string(exp) + " XP");
 }
 
 void PopupUiViewController::ExitPopup() { uiBaseSelectPopup(PopupText("Popup_10"), 2); }

@@ -15,6 +15,7 @@
 #include "model/Narrow.h"
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
+#include "platform/StorePurchaseHooks.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void AquaSlotManager::OnDestroy() {
   PlayerModelHooks& hooks = PlayerModelHooks::Installed();
   hooks.addFishFood = nullptr;
   hooks.saveAquarium = nullptr;
+  StorePurchaseHooks::Installed().openAquariumTank = nullptr;
   if (BaseFrame::BF_App::HasInstance()) BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = nullptr;
 }
 
@@ -70,6 +72,7 @@ void AquaSlotManager::InstallHooks() {
   PlayerModelHooks& hooks = PlayerModelHooks::Installed();
   hooks.addFishFood = [](int gain) { Instance().m_FishFood += gain; };
   hooks.saveAquarium = [] { Instance().OnDataSave(); };
+  StorePurchaseHooks::Installed().openAquariumTank = [](int tank) { Instance().OpenBoughtTank(tank); };
   if (BaseFrame::BF_App::HasInstance()) {
     BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = [] { Instance().OnDataSave(); };
   }
@@ -223,6 +226,21 @@ void AquaSlotManager::BuyMaxSlot() {
   m_MaxSlotNum[Selected()] += kSlotsPerPurchase;
   SetFullMark();
   if (openNotice) openNotice("Popup_96");  // the tank has two more slots
+}
+
+void AquaSlotManager::OpenBoughtTank(int tank) {
+  if (!IsTank(tank)) {
+    eng::Log::Error(eng::LogCategory::Contents, "A bought tank " + std::to_string(tank) + " is not one of the seven tanks");
+    return;
+  }
+  OnDataLoad();  // a save not read yet in this run is never written over
+  m_ActiveAqua[static_cast<std::size_t>(tank)] = true;
+  m_buyAqua = true;
+  SetAquaBuff();
+  // The new tank has room: the lobby's full mark goes with it.
+  SetFullMark();
+  OnDataSave();
+  if (onTanksChanged) onTanksChanged();
 }
 
 void AquaSlotManager::SetAquaBuff() {

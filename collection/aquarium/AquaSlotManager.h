@@ -35,6 +35,8 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
 
   // Shows a notice with the popup text of this key; the common popup unless a test replaces it.
   std::function<void(const std::string& key)> openNotice;
+  // The full marks changed outside the aquarium's pages (a tank bought): the lobby redraws its marks.
+  std::function<void()> onTanksChanged;
   // Plays a rewarded video that pays feed (AquaFeeding::RequestFeedVideo); the ad front installs it.
   std::function<void()> showFeedVideo;
 
@@ -67,6 +69,9 @@ class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, p
   int SlotUsed(int tank) const;
   int SlotRemain() const { return SlotRemain(m_SelectAquaID); }
   int SlotRemain(int tank) const { return SlotMax(tank) - SlotUsed(tank); }
+  // A tank bought in the store: owned from now on, its buff on the stats, the full marks
+  // recomputed and the aquarium saved.
+  void OpenBoughtTank(int tank);
   // Two more slots in the selected tank; the caller saves.
   void BuyMaxSlot();
   // Recomputes the tank buffs and hands them to the player's stats.

@@ -11,6 +11,7 @@
 #include "frame/app/BF_App.h"
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
+#include "platform/StorePurchaseHooks.h"
 
 namespace {
 
@@ -78,6 +79,31 @@ TEST_F(AquaModelTest, AKeptFishIsSavedAtOnce) {
   aqua->GetTemplate(0, 0)->m_MaxMark = true;
   EXPECT_TRUE(aqua->CheckMaxMarkAquaList(0));
   EXPECT_FALSE(aqua->CheckMaxMarkAquaList(1));
+}
+
+TEST_F(AquaModelTest, ABoughtTankClearsTheFullMarkAndIsSaved) {
+  Player();
+  Own(1);
+  aqua->m_flagDataLoad = true;
+  Keep(0, aqua->SlotMax(0));
+  ASSERT_TRUE(aqua->m_FishingSceneFullMark);
+  int redraws = 0;
+  aqua->onTanksChanged = [&redraws] { ++redraws; };
+  const auto& openTank = StorePurchaseHooks::Installed().openAquariumTank;
+  ASSERT_TRUE(openTank) << "the store's tank grant reaches no aquarium";
+  openTank(1);
+  EXPECT_FALSE(aqua->m_FishingSceneFullMark);
+  EXPECT_EQ(aqua->SelectEmptySlot(), 1);
+  EXPECT_EQ(redraws, 1);
+  Restart();
+  EXPECT_TRUE(aqua->m_ActiveAqua[1]);
+  EXPECT_EQ(aqua->SlotUsed(0), aqua->SlotMax(0));
+}
+
+TEST_F(AquaModelTest, ABoughtTankOutsideTheSevenChangesNothing) {
+  const std::string before = aqua->ToText();
+  StorePurchaseHooks::Installed().openAquariumTank(7);
+  EXPECT_EQ(aqua->ToText(), before);
 }
 
 // Buffs over the shipped aquarium table, and the stats they reach.

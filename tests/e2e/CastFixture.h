@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/device/FakeReachability.h"
 #include "engine/device/FakeTelephony.h"
 #include "engine/device/FakeVibrator.h"
+#include "engine/services/PlayerPrefs.h"
 #include "engine/services/Random.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,8 +38,11 @@ namespace test {
 // as the window would: the reel button pressed, pulled down, held and let go.
 class CastFixture {
  public:
-  // dressTemplates runs after the game's templates are registered and before the scene loads.
-  explicit CastFixture(unsigned seed = Harness::kSeed, const std::function<void()>& dressTemplates = {}) {
+  // dressTemplates runs after the game's templates are registered and before the scene loads. With a
+  // store file, the game keeps its saves there (a later fixture over it is the next start).
+  explicit CastFixture(unsigned seed = Harness::kSeed, const std::function<void()>& dressTemplates = {},
+                       const std::filesystem::path& store = {}) {
+    if (!store.empty()) eng::PlayerPrefs::Open(store);
     eng::Device::SetInfo(std::make_shared<eng::FakeDeviceInfo>());
     eng::Device::SetVibrator(std::make_shared<eng::FakeVibrator>());
     eng::Device::SetTelephony(std::make_shared<eng::FakeTelephony>());

@@ -110,7 +110,10 @@ TEST_F(CastScreensTest, TheFailCardCentresTheStars) {
 TEST_F(CastScreensTest, TheCastBonusLinesGoWithTheCastingGauge) {
   ASSERT_TRUE(game.ready);
   game.Pull();
-  game.harness.StepFrames(40);
+  // Let go on a graded pin, wherever the seeded gauge happens to be.
+  FightingViewModel& fight = game.Fight();
+  ASSERT_TRUE(game.StepUntil(
+      [&] { return fight.CheckCastingPin(fight.m_fCastingBarValue, fight.m_fCastingPinRot) != 0; }, 600));
   game.Release();
   CastingViewController& casting = *game.Page()->_castingVc;
   ASSERT_TRUE(casting._casting_buff2->activeInHierarchy());

@@ -139,7 +139,7 @@ struct RouteCase {
 TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
   using P = const PopupUiViewController&;
   const std::vector<RouteCase> cases = {
-      {"release", BF_PopupManager::OpenFishReleasePopup, [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_5"); }},
+      {"release", BF_PopupManager::OpenFishReleasePopup, [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_5\n\n0 XP"); }},
       {"sell", BF_PopupManager::OpenFishSellPopup, [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_4"); }},
       {"add", BF_PopupManager::OpenFishAddPopup, [](P p) { EXPECT_EQ(p._noticeTxt, "Popup_24"); }},
       {"coins", [] { BF_PopupManager::OpenAddCoinPopup(1234567); },
