@@ -48,9 +48,12 @@ ZRCrossPromotion& ZRCrossPromotion::Instance() {
 }
 
 std::filesystem::path ZRCrossPromotion::pathForDocumentsFile(const std::string& filename) {
-  // The data folder's parent on the phones; the desktop keeps it in the data folder itself, since
-  // its parent is shared with other programs.
-  return eng::DataDirectory::Path() / filename;
+  // The data folder's parent on the phones; the desktop keeps a folder of its own in the data folder,
+  // so a banner named by a server's id can never replace another file of the game.
+  const std::filesystem::path folder = eng::DataDirectory::Path() / kCacheFolder;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder / filename;
 }
 
 void ZRCrossPromotion::Init() {

@@ -19,6 +19,7 @@ class HttpClient;
 class ZRCrossPromotion : public eng::Behaviour {
  public:
   static constexpr const char* kCarrierName = "ZRShareScreenShot";
+  static constexpr const char* kCacheFolder = "CrossPromotion";
   static constexpr const char* kNoticePath = "/QorvExtNotify/ExtNotify.aspx?";
   static constexpr std::size_t kMaximumBannerBytes = 4 * 1024 * 1024;
 
