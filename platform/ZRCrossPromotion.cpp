@@ -57,17 +57,17 @@ std::filesystem::path ZRCrossPromotion::pathForDocumentsFile(const std::string& 
 }
 
 void ZRCrossPromotion::Init() {
-  const std::string country = eng::PercentEncode(DeviceLocale::GetCountry());
-  Velmora_Iphone = "os=ios&id=" + eng::PercentEncode(iosStoreId) + "&country=" + country + "&screen=col";
-  Velmora_Android = "os=aos&id=" + eng::PercentEncode(Define::ANROID_ID) + "&country=" + country + "&screen=col";
-  Velmora_Host = noticeServerHost.empty() ? std::string() : noticeServerHost + kNoticePath;
-  Save_Data_Path = pathForDocumentsFile(Save_Data_Name);
   Local_Data.clear();
   Server_Data.clear();
   Return_Texture.reset();
   StaticTexture.reset();
+  if (noticeServerHost.empty()) return;  // no notice server set up: the feature is off
+  const std::string country = eng::PercentEncode(DeviceLocale::GetCountry());
+  Velmora_Iphone = "os=ios&id=" + eng::PercentEncode(iosStoreId) + "&country=" + country + "&screen=col";
+  Velmora_Android = "os=aos&id=" + eng::PercentEncode(Define::ANROID_ID) + "&country=" + country + "&screen=col";
+  Velmora_Host = noticeServerHost + kNoticePath;
+  Save_Data_Path = pathForDocumentsFile(Save_Data_Name);
   Local_Data = CrossPromotionCache::Load(Save_Data_Path);
-  if (Velmora_Host.empty()) return;  // no notice server set up: as with no network
   if (eng::Device::Reachability().IsReachable()) StartServerFetch();
 }
 
