@@ -28,7 +28,8 @@ constexpr const char* kHarborBanner = "/QorvExtNotify/banner/harbor.png";
 class ZRCrossPromotionTest : public ::testing::Test {
  protected:
   ZRCrossPromotionTest() {
-    eng::DataDirectory::Set(data.path());
+    eng::DataDirectory::Set(home.path());
+    std::filesystem::create_directories(data);
     eng::Device::SetReachability(reachability);
     eng::Device::SetTelephony(std::make_shared<eng::FakeTelephony>());
     eng::Device::SetLinkOpener(links);
@@ -55,7 +56,8 @@ class ZRCrossPromotionTest : public ::testing::Test {
   }
   std::vector<AppInfomation> Cached() { return CrossPromotionCache::Load(data / "CrossPromotion.dat"); }
 
-  test::TempDir data;
+  test::TempDir home;
+  std::filesystem::path data = home.path() / ZRCrossPromotion::kCacheFolder;
   test::Harness h;
   std::shared_ptr<eng::FakeReachability> reachability = std::make_shared<eng::FakeReachability>();
   std::shared_ptr<eng::FakeLinkOpener> links = std::make_shared<eng::FakeLinkOpener>();
@@ -132,7 +134,7 @@ TEST_F(ZRCrossPromotionTest, IdsThatLeaveTheCacheFolderAreLeftOut) {
   EXPECT_TRUE(std::filesystem::exists(data / "com.velmora.harbortiles.png"));
   EXPECT_FALSE(std::filesystem::exists("/tmp/tarnwick-escape.png"));
   std::vector<std::string> banners;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path()))
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
     if (entry.path().extension() == ".png") banners.push_back(entry.path().filename().string());
   EXPECT_EQ(banners, std::vector<std::string>{"com.velmora.harbortiles.png"});
 }
