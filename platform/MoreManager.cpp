@@ -138,7 +138,7 @@ void MoreManager::connect_cdn(QORV_OS p_nOs, QORV_IMGTYPE p_nImgType, QORV_SCREE
                               const std::string& p_strInfo, const std::string& p_strCountry,
                               const std::string& /*p_strConnectUrl*/, bool p_bPushStart) {
   StopAllRoutines();  // an earlier load's fetches no longer count
-  pending_ = 0;
+  pending_ = downloading_ = 0;
   m_bDownloadDone = false;
   m_bFirstIconCall = true;
   m_bPushStart = p_bPushStart;
@@ -278,8 +278,12 @@ void MoreManager::ReuseOrDownload(etcInfo& slot) {
 
 eng::Routine MoreManager::DownloadImage(std::string address, std::filesystem::path file, bool isIcon) {
   ++pending_;
+  // A few at a time: a burst of twenty connections overflows a small server's accept queue.
+  if (downloading_ >= kParallelDownloads) co_await eng::WaitUntil([this] { return downloading_ < kParallelDownloads; });
+  ++downloading_;
   auto www = eng::WebRequest::Get(address);
   co_await Done(*www);
+  --downloading_;
   --pending_;
   const std::string& body = www->text();
   if (!www->error().empty() || body.empty()) co_return;  // that image stays missing for this run

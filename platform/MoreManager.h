@@ -93,5 +93,7 @@ class MoreManager : public eng::Behaviour {
   void package_install_check();
   bool DecodesOrIsDropped(std::string& path);
 
-  int pending_ = 0;  // fetches of this load still running
+  static constexpr int kParallelDownloads = 4;
+  int pending_ = 0;      // fetches of this load still running or waiting
+  int downloading_ = 0;  // image transfers running
 };
