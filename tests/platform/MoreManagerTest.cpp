@@ -14,6 +14,7 @@
 #include "frame/app/BF_App.h"
 #include "platform/CacheFile.h"
 #include "platform/MoreManager.h"
+#include "platform/Moregame_ui.h"
 #include "platform/QORV_EXIST.h"
 #include "standin/StandInWebServer.h"
 #include "support/Harness.h"
@@ -217,6 +218,14 @@ TEST_F(MoreManagerTest, TheDeveloperPageOpensThroughTheLinkOpener) {
   MoreManager::storeWebHost = "";
   MoreManager::openMoregameDeveloperPage();
   EXPECT_EQ(links->opened.size(), 1u);
+}
+
+TEST_F(MoreManagerTest, TheHubButtonOpensTheDeveloperPageWhileTheListIsNotReady) {
+  MoreManager::contentServerHost = "";
+  Load("US");
+  eng::GameObject::Create("Moregame_ui")->AddComponent<Moregame_ui>()->Button_GotoMoreGame();
+  EXPECT_EQ(links->opened, std::vector<std::string>{"https://store.example/store/apps/dev?id=Velmora%20Games"});
+  EXPECT_FALSE(MoreManager::_ingameMoreGame);
 }
 
 TEST(MoreManagerCountry, FirstTwoCharactersDecide) {
