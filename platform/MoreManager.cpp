@@ -154,10 +154,10 @@ void MoreManager::connect_cdn(QORV_OS p_nOs, QORV_IMGTYPE p_nImgType, QORV_SCREE
   if (contentServerHost.empty()) return;  // no content server set up: as with no network
   std::error_code error;
   std::filesystem::create_directories(CacheFolder(), error);
-  StartRoutine(LoadIndex(contentServerHost + kIndexPath));
+  StartRoutine(FetchDocument(contentServerHost + kIndexPath, [this](const std::string& text) { ReadIndex(text); }));
 }
 
-eng::Routine MoreManager::LoadIndex(std::string address) {
+eng::Routine MoreManager::FetchDocument(std::string address, std::function<void(const std::string&)> read) {
   ++pending_;
   auto www = eng::WebRequest::Get(address);
   co_await Done(*www);
@@ -166,48 +166,40 @@ eng::Routine MoreManager::LoadIndex(std::string address) {
     Say("connection error : " + www->error());
     co_return;
   }
-  const json index = json::parse(www->text(), nullptr, false);
+  read(www->text());
+}
+
+void MoreManager::ReadIndex(const std::string& body) {
+  const json index = json::parse(body, nullptr, false);
   if (!index.is_object() || index.empty()) {
     Say("json parse failed");
-    co_return;
+    return;
   }
   const auto apps = index.find("APPS");
   const auto categories = index.find("CATEGORYS");
-  if (apps == index.end() || !apps->is_object() || categories == index.end() || !categories->is_object()) co_return;
+  if (apps == index.end() || !apps->is_object() || categories == index.end() || !categories->is_object()) return;
   const std::string* category = TextAt(*apps, m_strInfo.c_str());
-  if (!category || category->starts_with("none")) co_return;
+  if (!category || category->starts_with("none")) return;
   const std::string* categoryAddress = TextAt(*categories, category->c_str());
-  if (!categoryAddress || categoryAddress->starts_with("none")) co_return;
-  StartRoutine(LoadCategory(*categoryAddress));
+  if (!categoryAddress || categoryAddress->starts_with("none")) return;
+  StartRoutine(FetchDocument(*categoryAddress, [this](const std::string& text) { ReadCategory(text); }));
 }
 
-eng::Routine MoreManager::LoadCategory(std::string address) {
-  ++pending_;
-  auto www = eng::WebRequest::Get(address);
-  co_await Done(*www);
-  --pending_;
-  if (!www->error().empty()) {
-    Say("connection error : " + www->error());
-    co_return;
-  }
-  ReadCategory(www->text());
-}
-
-bool MoreManager::ReadCategory(const std::string& body) {
+void MoreManager::ReadCategory(const std::string& body) {
   const json category = json::parse(body, nullptr, false);
   if (!category.is_object() || category.empty()) {
     Say("json parse failed");
-    return false;
+    return;
   }
   const std::string* denied = TextAt(category, "DENY_APPID");
-  if (!denied) return false;
+  if (!denied) return;
   if (*denied != "empty") {
     const auto ids = Split(*denied, '|');
-    if (std::find(ids.begin(), ids.end(), m_strInfo) != ids.end()) return false;
+    if (std::find(ids.begin(), ids.end(), m_strInfo) != ids.end()) return;
   }
   const auto rate = category.find("RATE");
   const auto readRate = rate == category.end() ? std::nullopt : ReadRate(*rate);
-  if (!readRate) return false;
+  if (!readRate) return;
   m_nViewRate = *readRate;
 
   std::array<const char*, kDecorations> keys{};
@@ -215,14 +207,13 @@ bool MoreManager::ReadCategory(const std::string& body) {
   std::copy(kDecorationKeys.begin(), kDecorationKeys.end(), keys.begin() + 1);
   for (std::size_t slot = 0; slot < kDecorations; ++slot) {
     const std::string* address = TextAt(category, keys[slot]);
-    if (!address || address->empty()) return false;
+    if (!address || address->empty()) return;
     g_etcInfo[slot].strfile = *address + m_strImgFormat;
   }
   const auto packages = category.find("PACKAGE");
-  if (packages == category.end() || !packages->is_array()) return false;
+  if (packages == category.end() || !packages->is_array()) return;
   for (etcInfo& slot : g_etcInfo) ReuseOrDownload(slot);
   AddPackages(*packages);
-  return true;
 }
 
 bool MoreManager::CountryAllows(const std::string& country, const std::string& allow, const std::string& deny) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,10 +84,11 @@ class MoreManager : public eng::Behaviour {
   void OnDestroy() override;
 
  private:
-  eng::Routine LoadIndex(std::string address);
-  eng::Routine LoadCategory(std::string address);
+  // Fetches a JSON document and hands its text to read; a transport error is logged and ends the load.
+  eng::Routine FetchDocument(std::string address, std::function<void(const std::string&)> read);
+  void ReadIndex(const std::string& body);
   eng::Routine DownloadImage(std::string address, std::filesystem::path file, bool isIcon);
-  bool ReadCategory(const std::string& body);
+  void ReadCategory(const std::string& body);
   void AddPackages(const nlohmann::json& packages);
   void ReuseOrDownload(etcInfo& slot);
   void ImageArrived(const std::string& address, const std::filesystem::path& file, bool isIcon);
