@@ -116,8 +116,9 @@ void MoreManager::Init() {
   if (BaseFrame::BF_App::isMoregame) return;
   checkInstalledPackage();
   BaseFrame::BF_App::isMoregame = true;
-  connect_cdn(QORV_OS::_aos, QORV_IMGTYPE::_png, QORV_SCREEN::_col, Define::ANROID_ID, DeviceLocale::GetCountry(),
-              "", false);
+  // With the feature off the load stops at once, and the device is not asked for its country.
+  const std::string country = contentServerHost.empty() ? std::string() : DeviceLocale::GetCountry();
+  connect_cdn(QORV_OS::_aos, QORV_IMGTYPE::_png, QORV_SCREEN::_col, Define::ANROID_ID, country, "", false);
 }
 
 void MoreManager::checkInstalledPackage() {
