@@ -8,6 +8,7 @@ void PlatformService::Awake() {
   if (!IsRegisteredInstance()) return;
   _facebook = gameObject()->AddComponent<FacebookWrapper>();
   _push = gameObject()->AddComponent<PushNotificationService>();
+  _velmoraMoreGame = gameObject()->AddComponent<MoreManager>();
 }
 
 void PlatformService::Init() {

@@ -3,6 +3,7 @@
 #include "frame/util/ComponentSingleton.h"
 #include "platform/FacebookWrapper.h"
 #include "platform/GameService.h"
+#include "platform/MoreManager.h"
 #include "platform/PushNotificationService.h"
 
 // The framework's platform hub: makes the platform components once, on its own persistent object.
@@ -21,5 +22,6 @@ class PlatformService : public BaseFrame::ComponentSingleton<PlatformService> {
  private:
   eng::Ref<FacebookWrapper> _facebook;
   eng::Ref<PushNotificationService> _push;
+  eng::Ref<MoreManager> _velmoraMoreGame;
   GameService _gameService;
 };

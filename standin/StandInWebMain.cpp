@@ -12,7 +12,8 @@ constexpr std::uint16_t kDefaultPort = 33364;
 
 int Usage() {
   std::cerr << "usage: tarnwick-web-stand-in [--port N] [--content DIR] [--hostile MODE]\n"
-               "  MODE: none, huge-reply, redirect-to-file, not-a-number, negative, slow, closes-mid-reply\n";
+               "  MODE: none, huge-reply, redirect-to-file, not-a-number, negative, slow, closes-mid-reply,\n"
+               "        traversal-ids\n";
   return 2;
 }
 

@@ -20,6 +20,7 @@ const std::map<std::string, StandInWebServer::Hostility> kHostilities = {
     {"negative", StandInWebServer::Hostility::Negative},
     {"slow", StandInWebServer::Hostility::Slow},
     {"closes-mid-reply", StandInWebServer::Hostility::ClosesMidReply},
+    {"traversal-ids", StandInWebServer::Hostility::TraversalIds},
 };
 
 }  // namespace
@@ -31,6 +32,21 @@ StandInWebServer::StandInWebServer(std::filesystem::path content)
   server_->Post(kRewardPath, [this](const httplib::Request& request, httplib::Response& response) {
     AnswerReward(request, response);
   });
+  const auto document = [this](const httplib::Request& request, httplib::Response& response) {
+    AnswerDocument(request.path, response);
+  };
+  server_->Get(R"(/moregame/[A-Za-z0-9_]+\.json)", document);
+  server_->Get(kNoticePath, document);
+  server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
+    std::lock_guard lock(mutex_);
+    ++requestsByPath_[request.path];
+  });
+}
+
+int StandInWebServer::requestsFor(const std::string& path) const {
+  std::lock_guard lock(mutex_);
+  auto found = requestsByPath_.find(path);
+  return found == requestsByPath_.end() ? 0 : found->second;
 }
 
 StandInWebServer::~StandInWebServer() { Stop(); }
@@ -130,7 +146,7 @@ void StandInWebServer::AnswerReward(const httplib::Request& request, httplib::Re
     ++rewardRequests_;
     lastRewardBody_ = request.body;
   }
-  if (hostility != Hostility::None) return AnswerHostile(hostility, response);
+  if (hostility != Hostility::None && hostility != Hostility::TraversalIds) return AnswerHostile(hostility, response);
   const std::string gameId = request.get_param_value("gameid");
   const std::string idx = request.get_param_value("idx");
   const int coins = CoinsWaiting(gameId, idx);
@@ -145,6 +161,7 @@ void StandInWebServer::AnswerReward(const httplib::Request& request, httplib::Re
 void StandInWebServer::AnswerHostile(Hostility hostility, httplib::Response& response) {
   switch (hostility) {
     case Hostility::None:
+    case Hostility::TraversalIds:
       break;
     case Hostility::HugeReply:
       response.set_content(std::string(kHugeReplyBytes, '1'), "text/plain");
@@ -174,4 +191,27 @@ void StandInWebServer::AnswerHostile(Hostility hostility, httplib::Response& res
 void StandInWebServer::WaitUntilStopped() {
   std::unique_lock lock(mutex_);
   stopped_.wait_for(lock, kSlowReplyLimit, [this] { return stopping_; });
+}
+
+void StandInWebServer::AnswerDocument(const std::string& path, httplib::Response& response) {
+  Hostility hostility;
+  {
+    std::lock_guard lock(mutex_);
+    hostility = hostility_;
+  }
+  // The path matched a pattern of plain names, so it stays inside the content folder.
+  const std::filesystem::path relative = std::filesystem::path(path).relative_path();
+  std::filesystem::path file = content_ / "documents" / relative;
+  if (hostility == Hostility::TraversalIds && std::filesystem::exists(content_ / "hostile" / relative))
+    file = content_ / "hostile" / relative;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    response.status = 404;
+    return;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string base = BaseUrl();
+  for (std::size_t at = text.find("{base}"); at != std::string::npos; at = text.find("{base}", at + base.size()))
+    text.replace(at, 6, base);
+  response.set_content(text, "application/json");
 }

@@ -15,13 +15,17 @@ struct Response;
 }  // namespace httplib
 
 // The maker's web services as a local stand-in on 127.0.0.1: the files under <content>/www are served
-// as they are, and the customer-service reward server answers from <content>/GameReward.json, paying
-// each player's waiting coins once. A hostile mode makes the reward answer misbehave the ways a real
-// server can, so the game's handling of each can be seen.
+// as they are; the more-games documents and the cross-promotion notice come from <content>/documents
+// with "{base}" replaced by the server's own address; the customer-service reward server answers from
+// <content>/GameReward.json, paying each player's waiting coins once. Hostile modes make the answers
+// misbehave the ways a real server can, so the game's handling of each can be seen: the reward answer
+// by the first six, and TraversalIds serves the documents under <content>/hostile instead, whose ids
+// and image names try to reach outside the game's cache folder.
 class StandInWebServer {
  public:
-  enum class Hostility { None, HugeReply, RedirectToFile, NotANumber, Negative, Slow, ClosesMidReply };
+  enum class Hostility { None, HugeReply, RedirectToFile, NotANumber, Negative, Slow, ClosesMidReply, TraversalIds };
   static constexpr const char* kRewardPath = "/VelmoraGameData/GameReward.aspx";
+  static constexpr const char* kNoticePath = "/QorvExtNotify/ExtNotify.aspx";
 
   explicit StandInWebServer(std::filesystem::path content);
   ~StandInWebServer();
@@ -44,12 +48,15 @@ class StandInWebServer {
   int rewardRequests() const;
   // The form fields of the last reward request, in the order they came.
   std::string lastRewardBody() const;
+  // How many requests for this path (without its query) were answered.
+  int requestsFor(const std::string& path) const;
 
  private:
   bool Bind(std::uint16_t port);
   void LoadRewards();
   void AnswerReward(const httplib::Request& request, httplib::Response& response);
   void AnswerHostile(Hostility hostility, httplib::Response& response);
+  void AnswerDocument(const std::string& path, httplib::Response& response);
   void WaitUntilStopped();
 
   std::filesystem::path content_;
@@ -66,4 +73,5 @@ class StandInWebServer {
   std::map<std::string, std::map<std::string, bool>> paidFirstVisit_;
   int rewardRequests_ = 0;
   std::string lastRewardBody_;
+  std::map<std::string, int> requestsByPath_;
 };

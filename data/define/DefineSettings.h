@@ -42,6 +42,13 @@
 #ifndef TARNWICK_LEADERBOARD_MULTI
 #define TARNWICK_LEADERBOARD_MULTI "leaderboard_multi_ranking"
 #endif
+// The content server of the more-games list ("https://host") and the maker's developer id on the store.
+#ifndef TARNWICK_MORE_GAMES_HOST
+#define TARNWICK_MORE_GAMES_HOST ""
+#endif
+#ifndef TARNWICK_STORE_DEVELOPER_ID
+#define TARNWICK_STORE_DEVELOPER_ID ""
+#endif
 #ifndef TARNWICK_STORE_WEB_HOST
 #define TARNWICK_STORE_WEB_HOST ""
 #endif

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/services/Log.h"
 
@@ -46,20 +47,6 @@ std::optional<std::filesystem::path> FindEntry(const std::filesystem::path& dir,
     if (Lower(entry.path().filename().string()) == wanted) return entry.path();
   }
   return std::nullopt;
-}
-
-PixelBuffer ToPixels(SDL_Surface* surface) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return {};
-  PixelBuffer out(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) out.Set(x, y, {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]});
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return out;
 }
 
 }  // namespace
@@ -128,7 +115,7 @@ std::shared_ptr<const Sprite> SpriteBank::FromImage(const std::string& name, con
     Log::Error(LogCategory::Contents, "Sprites: cannot read " + file.string() + ": " + IMG_GetError());
     return nullptr;
   }
-  PixelBuffer pixels = ToPixels(surface);
+  PixelBuffer pixels = ImageCodec::FromSurface(surface);
   SDL_FreeSurface(surface);
   if (pixels.empty()) return nullptr;
   Vector2 size{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
