@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiParts.h"
 
 namespace eng {
 
@@ -16,8 +17,9 @@ void Selectable::SetInteractable(bool value) {
 
 bool Selectable::IsInteractable() const {
   if (!interactable_) return false;
+  // Every button asks this each frame: the groups come from the kept parts, not a cast per component.
   for (const Transform* t = transform(); t; t = t->parent()) {
-    for (CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+    for (CanvasGroup* group : UiParts::Of(*t->gameObject())->groups) {
       if (group->enabled() && !group->interactable) return false;
     }
   }

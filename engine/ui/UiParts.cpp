@@ -26,7 +26,8 @@ std::shared_ptr<const UiParts> Find(const GameObject& object) {
   auto parts = std::make_shared<UiParts>();
   parts->rect = object.rectTransform();
   parts->canvas = object.GetComponent<Canvas>();
-  parts->group = object.GetComponent<CanvasGroup>();
+  parts->groups = object.GetComponents<CanvasGroup>();
+  parts->group = parts->groups.empty() ? nullptr : parts->groups.front();
   parts->mask = object.GetComponent<RectMask2D>();
   parts->grid = object.GetComponent<GridLayoutGroup>();
   parts->graphics = object.GetComponents<Graphic>();

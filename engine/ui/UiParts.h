@@ -19,7 +19,8 @@ class RectTransform;
 struct UiParts {
   RectTransform* rect = nullptr;
   Canvas* canvas = nullptr;
-  CanvasGroup* group = nullptr;
+  CanvasGroup* group = nullptr;         // the first, which the walk reads
+  std::vector<CanvasGroup*> groups;     // all of them, for the interactable test
   RectMask2D* mask = nullptr;
   GridLayoutGroup* grid = nullptr;
   std::vector<Graphic*> graphics;
