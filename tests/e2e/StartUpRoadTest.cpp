@@ -252,7 +252,7 @@ TEST(StartUpRoad, AChangeToASceneTheGameDoesNotHaveIsLoggedAndTheSceneStaysUsabl
   EXPECT_TRUE(road.ReachesScene(TitleSceneController::kSceneName, 10));
 }
 
-TEST(StartUpRoad, TheMoreGamesButtonOfTheQuitQuestionOpensTheMoreGamesScene) {
+TEST(StartUpRoad, TheQuitQuestionsMoreGamesButtonOpensTheMoreGamesSceneAndItsBackKeyTheTitle) {
   RoadFixture road;
   road.Start(kKorean);
   ASSERT_TRUE(road.ReachesScene(EntryPointSceneController::kSceneName, 30));
@@ -260,7 +260,10 @@ TEST(StartUpRoad, TheMoreGamesButtonOfTheQuitQuestionOpensTheMoreGamesScene) {
   road.PressBackKey();
   road.harness.StepFrames(10);
   ASSERT_TRUE(road.Press("Quit", "Dialog/Panel/MoreGame"));
-  EXPECT_TRUE(road.ReachesScene(MoreScene::kSceneName, 10));
+  ASSERT_TRUE(road.ReachesScene(MoreScene::kSceneName, 10));
+  road.harness.StepFrames(10);
+  road.PressBackKey();  // and back on the road
+  EXPECT_TRUE(road.ReachesScene(TitleSceneController::kSceneName, 30));
 }
 
 }  // namespace
