@@ -5,6 +5,7 @@
 #include "lobby/EntryPointScene.h"
 #include "lobby/TitleScene.h"
 #include "platform/GdprScene.h"
+#include "platform/MoreScene.h"
 
 void StartUpRoad::Register() {
   BaseFrame::BootstrapScene::Register();
@@ -12,4 +13,5 @@ void StartUpRoad::Register() {
   EntryPointScene::Register();
   TitleScene::Register();
   InGameScene::Register();
+  MoreScene::Register();
 }

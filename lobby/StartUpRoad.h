@@ -5,6 +5,7 @@ class StartUpRoad {
  public:
   static constexpr const char* kFirstScene = "ZR_00_GDPR";
 
-  // Registers every scene of the road, the bootstrap scene and the game scene.
+  // Registers every scene of the road, the bootstrap scene, the game scene and the more-games scene
+  // the quit question opens.
   static void Register();
 };

@@ -29,33 +29,36 @@
 #include "fishing/InGameViewController.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/app/BF_App.h"
+#include "lobby/StartUpRoad.h"
 #include "model/PlayerViewModel.h"
+#include "platform/GDPRManager.h"
 #include "support/Harness.h"
 
 namespace test {
 
-// The game scene entered the debug way, headless, with the finger driven through the engine's input
+// The game scene entered the debug way or along the app's road, headless, with the finger driven through the engine's input
 // as the window would: the reel button pressed, pulled down, held and let go.
 class CastFixture {
  public:
-  // dressTemplates runs after the game's templates are registered and before the scene loads. With a
-  // store file, the game keeps its saves there (a later fixture over it is the next start).
+  // dressTemplates runs after the game's templates are registered and before the scene loads.
   explicit CastFixture(unsigned seed = Harness::kSeed, const std::function<void()>& dressTemplates = {},
                        const std::filesystem::path& store = {}) {
-    if (!store.empty()) eng::PlayerPrefs::Open(store);
-    eng::Device::SetInfo(std::make_shared<eng::FakeDeviceInfo>());
-    eng::Device::SetVibrator(std::make_shared<eng::FakeVibrator>());
-    eng::Device::SetTelephony(std::make_shared<eng::FakeTelephony>());
-    eng::Device::SetLocale(std::make_shared<eng::FakeLocale>());
-    eng::Device::SetLinkOpener(std::make_shared<eng::FakeLinkOpener>());
-    eng::Device::SetReachability(std::make_shared<eng::FakeReachability>());
-    eng::Random::InitState(seed);
+    Prepare(seed, store);
     InGameDebugStart::Register();
     if (dressTemplates) dressTemplates();
     eng::SceneManager::LoadScene(InGameDebugStart::kSceneName);
-    // Ready once the page has faded in and the reel button has come up.
-    ready = harness.StepUntil([this] { return Page() && Fsm() && Fsm()->IsInState(InGameState::Ready) && ReelButtonUp(); },
-                              600);
+    WaitForReady(600);
+  }
+
+  // The game started as the app starts it: consent, entry, title, then the game scene.
+  struct ThroughTheRoad {};
+  CastFixture(ThroughTheRoad, const std::filesystem::path& store, unsigned seed = Harness::kSeed) {
+    Prepare(seed, store);
+    GDPRManager::m_bAgree = GDPRManager::m_bEU = GDPRManager::m_OnGdpr = false;
+    BaseFrame::BF_App::SaveLanguage(1);
+    StartUpRoad::Register();
+    eng::SceneManager::LoadScene(StartUpRoad::kFirstScene);
+    WaitForReady(1500);
   }
 
   bool ReelButtonUp() const {
@@ -175,6 +178,23 @@ class CastFixture {
   int holdStart = 0;
 
  private:
+  // With a store file, the game keeps its saves there (a later fixture over it is the next start).
+  static void Prepare(unsigned seed, const std::filesystem::path& store) {
+    if (!store.empty()) eng::PlayerPrefs::Open(store);
+    eng::Device::SetInfo(std::make_shared<eng::FakeDeviceInfo>());
+    eng::Device::SetVibrator(std::make_shared<eng::FakeVibrator>());
+    eng::Device::SetTelephony(std::make_shared<eng::FakeTelephony>());
+    eng::Device::SetLocale(std::make_shared<eng::FakeLocale>());
+    eng::Device::SetLinkOpener(std::make_shared<eng::FakeLinkOpener>());
+    eng::Device::SetReachability(std::make_shared<eng::FakeReachability>());
+    eng::Random::InitState(seed);
+  }
+  // Ready once the page has faded in and the reel button has come up.
+  void WaitForReady(int limit) {
+    ready = harness.StepUntil([this] { return Page() && Fsm() && Fsm()->IsInState(InGameState::Ready) && ReelButtonUp(); },
+                              limit);
+  }
+
   // The reel button hangs from 375 of 1280 canvas units up: pressed at 340 (its upper part), a pull
   // ends below 275.
   static constexpr float kButtonHeight = 340.0f / 1280.0f;

@@ -22,6 +22,7 @@ struct Outcome {
   int fishCount = 0;
   int coins = 0;
   int keptFish = 0;
+  std::int64_t exp = 0;
 };
 
 // Pull, the pin, the bite, the fight by the gauge, the landing, the count-up and the card's buttons.
@@ -54,6 +55,7 @@ Outcome Seen(test::CastFixture& game) {
   seen.fishCount = game.Player().LoadFishCount(seen.fishId);
   seen.coins = game.Player().LoadCoin();
   seen.keptFish = AquaSlotManager::Instance().SlotUsed(0);
+  seen.exp = game.Player().LoadExp();
   return seen;
 }
 
@@ -99,6 +101,43 @@ void KilledRightAfter(const std::string& which) {
 TEST(CatchOutcomeRunTest, ASaleIsStoredWhenTheProcessIsKilledRightAfterIt) { KilledRightAfter("sell"); }
 TEST(CatchOutcomeRunTest, AReleaseIsStoredWhenTheProcessIsKilledRightAfterIt) { KilledRightAfter("release"); }
 TEST(CatchOutcomeRunTest, AKeptFishIsStoredWhenTheProcessIsKilledRightAfterIt) { KilledRightAfter("keep"); }
+
+// From the first scene of the app through consent, entry and title to the lobby, a fish landed and
+// the choice made; the next start along the road over the same store loads the player who made it.
+void KeptAcrossTwoStartsOfTheRoad(const std::string& which) {
+  test::TempDir temp("tarnwick-catch-road");
+  const std::filesystem::path store = temp / "prefs.db";
+  Outcome seen;
+  int coinsBefore = 0;
+  {
+    test::CastFixture game(test::CastFixture::ThroughTheRoad{}, store, 7);
+    ASSERT_TRUE(game.ready) << which;
+    // A player past the first-cast guide, which has a driver of its own.
+    game.Player().PlayerBundle->GameSystemGroup.m_flagTutorial = true;
+    game.Player().SaveTutorial();
+    coinsBefore = game.Player().GetCoin();
+    ASSERT_TRUE(LandAFish(game)) << which;
+    game.TapObject(Choice(game, which)->gameObject());
+    seen = Seen(game);
+    game.BackKey();  // the notice closed: the release's experience is added
+    ASSERT_TRUE(game.StepUntil([&] { return game.InState(InGameState::Ready); }, 120)) << which;
+    seen.exp = game.Player().LoadExp();
+  }
+  EXPECT_EQ(seen.fishCount, 1) << which;
+  EXPECT_EQ(seen.coins > coinsBefore, which == "sell") << which;
+  EXPECT_EQ(seen.keptFish, which == "keep" ? 1 : 0) << which;
+
+  test::CastFixture next(test::CastFixture::ThroughTheRoad{}, store, 7);
+  ASSERT_TRUE(next.ready) << which;
+  EXPECT_EQ(next.Player().GetCoin(), seen.coins) << which;
+  EXPECT_EQ(next.Player().GetExp(), seen.exp) << which;
+  EXPECT_EQ(next.Player().LoadFishCount(seen.fishId), seen.fishCount) << which;
+  EXPECT_EQ(AquaSlotManager::Instance().SlotUsed(0), seen.keptFish) << which;
+}
+
+TEST(CatchOutcomeRunTest, ASaleAlongTheRoadIsThereAtTheNextStart) { KeptAcrossTwoStartsOfTheRoad("sell"); }
+TEST(CatchOutcomeRunTest, AReleaseAlongTheRoadIsThereAtTheNextStart) { KeptAcrossTwoStartsOfTheRoad("release"); }
+TEST(CatchOutcomeRunTest, AKeepAlongTheRoadIsThereAtTheNextStart) { KeptAcrossTwoStartsOfTheRoad("keep"); }
 
 TEST(CatchOutcomeRunTest, ClosingTheNoticeBringsTheLobbyBackWithTheExperienceAdded) {
   test::CastFixture game(7);

@@ -8,6 +8,7 @@
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "e2e/RoadFixture.h"
 #include "engine/services/Log.h"
+#include "frame/navigation/BF_SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "fishing/InGameFsm.h"
 #include "fishing/InGameSceneController.h"
@@ -15,6 +16,7 @@
 #include "lobby/EntryPointSceneController.h"
 #include "lobby/TitleSceneController.h"
 #include "platform/DeviceConsentPrefs.h"
+#include "platform/MoreScene.h"
 
 namespace {
 
@@ -236,9 +238,9 @@ TEST(StartUpRoad, AChangeToASceneTheGameDoesNotHaveIsLoggedAndTheSceneStaysUsabl
   road.harness.StepFrames(10);
   {
     eng::Log::ScopedCapture log;
-    entry->_quitMoreGameButton->onClick.Invoke();
+    BaseFrame::BF_SceneManager::Instance().ChangeScene(BaseFrame::eGameScene::ZR_03_Aqua);  // not on the road
     road.harness.StepFrames(5);
-    EXPECT_TRUE(log.Contains(eng::Log::Level::Error, {"MoreScene", "not part of the game"}));
+    EXPECT_TRUE(log.Contains(eng::Log::Level::Error, {"ZR_03_Aqua", "not part of the game"}));
   }
   EXPECT_EQ(road.ActiveScene(), EntryPointSceneController::kSceneName);
   entry->_quitCancelButton->onClick.Invoke();
@@ -248,6 +250,20 @@ TEST(StartUpRoad, AChangeToASceneTheGameDoesNotHaveIsLoggedAndTheSceneStaysUsabl
   road.harness.StepFrames(20);
   entry->_pushAgreeButton->onClick.Invoke();
   EXPECT_TRUE(road.ReachesScene(TitleSceneController::kSceneName, 10));
+}
+
+TEST(StartUpRoad, TheQuitQuestionsMoreGamesButtonOpensTheMoreGamesSceneAndItsBackKeyTheTitle) {
+  RoadFixture road;
+  road.Start(kKorean);
+  ASSERT_TRUE(road.ReachesScene(EntryPointSceneController::kSceneName, 30));
+  road.harness.StepFrames(20);
+  road.PressBackKey();
+  road.harness.StepFrames(10);
+  ASSERT_TRUE(road.Press("Quit", "Dialog/Panel/MoreGame"));
+  ASSERT_TRUE(road.ReachesScene(MoreScene::kSceneName, 10));
+  road.harness.StepFrames(10);
+  road.PressBackKey();  // and back on the road
+  EXPECT_TRUE(road.ReachesScene(TitleSceneController::kSceneName, 30));
 }
 
 }  // namespace
