@@ -1,6 +1,7 @@
 // The start-up from process start to the lobby ready for a cast, headless and unpaced, beside its
 // floor: a process that only opens the SDL window and renderer and the interface fonts. Each run is
-// its own process, so its CPU time and peak memory are its own (wait4's usage of that child).
+// its own process, so its CPU time and peak memory are its own (wait4's usage of that child); the
+// ratios are against floor runs interleaved with the measured ones.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -62,46 +63,50 @@ ChildUsage Run(const std::vector<std::string>& args) {
 
 std::string SelfPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-// The floor's averages, for the ratios of the runs after it.
-ChildUsage floorUsage;
-
-void Report(benchmark::State& state, const ChildUsage& total, long runs) {
-  const double n = static_cast<double>(runs);
-  state.counters["cpu_ms"] = total.cpuSeconds / n * 1e3;
-  state.counters["wall_ms"] = total.wallSeconds / n * 1e3;
-  state.counters["peak_MiB"] = total.peakMiB / n;
-  if (floorUsage.cpuSeconds > 0) {
-    state.counters["cpu_x_floor"] = total.cpuSeconds / n / floorUsage.cpuSeconds;
-    state.counters["peak_x_floor"] = total.peakMiB / n / floorUsage.peakMiB;
-  }
-}
-
-// Runs the program once an iteration, timing each by its CPU; `before` readies each run untimed.
-template <class Before>
-ChildUsage Measure(benchmark::State& state, const std::vector<std::string>& args, Before before) {
-  ChildUsage total;
+struct Totals {
+  ChildUsage sum;
   long runs = 0;
+
+  void Add(const ChildUsage& one) {
+    sum.cpuSeconds += one.cpuSeconds;
+    sum.wallSeconds += one.wallSeconds;
+    sum.peakMiB += one.peakMiB;
+    ++runs;
+  }
+  double Mean(double ChildUsage::*field) const { return runs ? sum.*field / static_cast<double>(runs) : 0; }
+};
+
+std::vector<std::string> Floor() { return {SelfPath(), kFloorOption}; }
+
+// Runs the program once an iteration, timed by its CPU; `before` readies each run untimed. With
+// `beside`, a floor run follows each one, so the ratios hold under the same load.
+template <class Before>
+void Measure(benchmark::State& state, const std::vector<std::string>& args, Before before, bool beside) {
+  Totals measured;
+  Totals floor;
   for (auto _ : state) {
     before();
     const ChildUsage one = Run(args);
-    if (!one.ok) {
-      state.SkipWithError("the run did not end with exit 0");
-      return total;
+    const ChildUsage base = beside ? Run(Floor()) : ChildUsage{.ok = true};
+    if (!one.ok || !base.ok) {
+      state.SkipWithError("a run did not end with exit 0");
+      return;
     }
     state.SetIterationTime(one.cpuSeconds);
-    total.cpuSeconds += one.cpuSeconds;
-    total.wallSeconds += one.wallSeconds;
-    total.peakMiB += one.peakMiB;
-    ++runs;
+    measured.Add(one);
+    if (beside) floor.Add(base);
   }
-  Report(state, total, runs);
-  total.cpuSeconds /= static_cast<double>(runs);
-  total.peakMiB /= static_cast<double>(runs);
-  return total;
+  state.counters["cpu_ms"] = measured.Mean(&ChildUsage::cpuSeconds) * 1e3;
+  state.counters["wall_ms"] = measured.Mean(&ChildUsage::wallSeconds) * 1e3;
+  state.counters["peak_MiB"] = measured.Mean(&ChildUsage::peakMiB);
+  if (!beside) return;
+  state.counters["floor_cpu_ms"] = floor.Mean(&ChildUsage::cpuSeconds) * 1e3;
+  state.counters["cpu_x_floor"] = measured.sum.cpuSeconds / floor.sum.cpuSeconds;
+  state.counters["peak_x_floor"] = measured.sum.peakMiB / floor.sum.peakMiB;
 }
 
 void BM_FloorWindowAndFonts(benchmark::State& state) {
-  floorUsage = Measure(state, {SelfPath(), kFloorOption}, [] {});
+  Measure(state, Floor(), [] {}, false);
 }
 BENCHMARK(BM_FloorWindowAndFonts)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -114,7 +119,7 @@ std::vector<std::string> GameToReady() {
 
 // A first start: no store yet.
 void BM_FirstStartToLobbyReady(benchmark::State& state) {
-  Measure(state, GameToReady(), [] { std::filesystem::remove_all(DataDir()); });
+  Measure(state, GameToReady(), [] { std::filesystem::remove_all(DataDir()); }, true);
   std::filesystem::remove_all(DataDir());
 }
 BENCHMARK(BM_FirstStartToLobbyReady)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -126,7 +131,7 @@ void BM_LaterStartToLobbyReady(benchmark::State& state) {
     state.SkipWithError("the first start did not reach the lobby");
     return;
   }
-  Measure(state, GameToReady(), [] {});
+  Measure(state, GameToReady(), [] {}, true);
   std::filesystem::remove_all(DataDir());
 }
 BENCHMARK(BM_LaterStartToLobbyReady)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
