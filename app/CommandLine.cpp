@@ -124,5 +124,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       return std::nullopt;
     }
   }
+  if (cl.untilReady && !cl.headless) {
+    error = "--until-ready works only with --headless";
+    return std::nullopt;
+  }
   return cl;
 }

@@ -51,6 +51,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessageThatNamesTheFault) {
       {{"--country", "d1"}, "--country takes a two-letter country code, not 'd1'"},
       {{"--country"}, "--country needs a value"},
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--until-ready", "--frames", "9"}, "--until-ready works only with --headless"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
