@@ -34,6 +34,8 @@ const char* CommandLine::Usage() {
   return "Usage: tarnwick [options]\n"
          "  --headless          run without a window\n"
          "  --frames N          run N frames (at most 100000000), then quit\n"
+         "  --until-ready       with --headless: quit once the lobby is ready for a cast (exit 1 if\n"
+         "                      the frames run out first)\n"
          "  --data-dir DIR      keep saves and logs in DIR\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --lang CODE         interface language: ko, en, zh-Hans, zh-Hant, ja, ru, fr, de,\n"
@@ -85,6 +87,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     long long n = 0;
     if (a == "--headless") {
       cl.headless = true;
+    } else if (a == "--until-ready") {
+      cl.untilReady = true;
     } else if (a == "--offline") {
       cl.offline = true;
     } else if (a == "--help" || a == "-h") {
@@ -119,6 +123,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (cl.untilReady && !cl.headless) {
+    error = "--until-ready works only with --headless";
+    return std::nullopt;
   }
   return cl;
 }

@@ -7,6 +7,7 @@
 struct CommandLine {
   bool headless = false;
   int frames = -1;  // -1: run until quit
+  bool untilReady = false;  // headless: quit once the lobby is ready for a cast
   std::string dataDir;
   std::string screenshot;
   std::string lang;

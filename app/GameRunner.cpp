@@ -13,6 +13,9 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowLoop.h"
 #include "engine/services/Log.h"
+#include "fishing/InGameFsm.h"
+#include "fishing/InGameSceneController.h"
+#include "fishing/InGameViewController.h"
 
 namespace {
 
@@ -22,6 +25,24 @@ constexpr int kWindowHeight = 800;
 void DriveAudio() {
   eng::Engine::Get().AddFrameHook(eng::FramePhase::Audio,
                                   [] { eng::AudioMixer::Instance().Update(eng::Time::unscaledDeltaTime()); });
+}
+
+bool LobbyReady() {
+  InGameViewController* page = InGameSceneController::Resolve<InGameViewController>();
+  return page && page->GetFsm() && page->GetFsm()->IsInState(InGameState::Ready);
+}
+
+// Quits at the end of the first frame the lobby is ready for a cast; true once it was.
+std::shared_ptr<bool> QuitWhenLobbyReady() {
+  auto reached = std::make_shared<bool>(false);
+  eng::Engine::Get().AddFrameHook(eng::FramePhase::AfterUpdate, [reached] {
+    if (*reached || !LobbyReady()) return;
+    *reached = true;
+    eng::Log::Info(eng::LogCategory::System,
+                   "The lobby is ready after " + std::to_string(eng::Time::frameCount()) + " frames: quitting");
+    eng::Engine::Get().RequestQuit();
+  });
+  return reached;
 }
 
 }  // namespace
@@ -46,7 +67,12 @@ int GameRunner::RunHeadless() {
     drawing = std::make_unique<FrameRenderer>();
   }
   DriveAudio();
+  std::shared_ptr<bool> ready = options_.untilReady ? QuitWhenLobbyReady() : nullptr;
   eng::HeadlessRunner(1.0f / static_cast<float>(eng::Time::targetFrameRate)).Run(options_.frames >= 0 ? options_.frames : 600);
+  if (ready && !*ready) {
+    eng::Log::Error(eng::LogCategory::System, "The lobby was not ready when the frames ran out");
+    return 1;
+  }
   return SaveScreenshot() ? 0 : 1;
 }
 

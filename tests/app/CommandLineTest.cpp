@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   const auto cl = CommandLine::Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE"},
+                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE", "--until-ready"},
                                      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -18,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->seed, 4294967295u);
   EXPECT_TRUE(cl->offline);
   EXPECT_EQ(cl->country, "DE");
+  EXPECT_TRUE(cl->untilReady);
   EXPECT_FALSE(cl->help);
 }
 
@@ -50,6 +51,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessageThatNamesTheFault) {
       {{"--country", "d1"}, "--country takes a two-letter country code, not 'd1'"},
       {{"--country"}, "--country needs a value"},
       {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--until-ready", "--frames", "9"}, "--until-ready works only with --headless"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -3,6 +3,7 @@
 #include "data/define/Define.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "engine/services/PlayerPrefs.h"
+#include "lobby/TitleSceneController.h"
 #include "support/TempDir.h"
 
 #include <unistd.h>
@@ -39,6 +40,16 @@ std::string Contents(const std::filesystem::path& file) {
 TEST(HeadlessRun, RunsTheGivenFramesAndExitsCleanly) {
   test::TempDir dir("tarnwick-e2e-headless");
   EXPECT_EQ(RunGame("--headless --frames 30 --seed 7 --data-dir " + dir.path().string()), 0);
+}
+
+TEST(HeadlessRun, UntilReadyQuitsAtTheLobbyAndFailsWhenTheFramesRunOutFirst) {
+  test::TempDir dir("tarnwick-e2e-ready");
+  const std::string options = " --headless --until-ready --country US --data-dir " + dir.path().string();
+  EXPECT_EQ(RunGame("--frames 20" + options), 1);  // still on the road
+  ASSERT_EQ(RunGame("--frames 600" + options), 0);
+  ASSERT_TRUE(eng::PlayerPrefs::Open(dir / "prefs.db"));
+  EXPECT_FALSE(EncryptedPlayerPrefs::GetBool(TitleSceneController::kAppFirstPlayKey, true));  // the title passed
+  eng::PlayerPrefs::Close();
 }
 
 TEST(HeadlessRun, ScreenshotIsAPortraitPng) {
