@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -11,7 +12,7 @@ namespace eng {
 
 namespace {
 
-// Any fixed rate gives the recipe's length; this is the device's usual one.
+// The rate a recipe is measured at, the device's usual one: its length is a whole number of frames.
 constexpr int kLengthSampleRate = 44100;
 
 std::optional<double> LengthOf(SoundBank& bank, const std::string& name) {
@@ -21,7 +22,10 @@ std::optional<double> LengthOf(SoundBank& bank, const std::string& name) {
     if (!seconds) Log::Warning(LogCategory::System, "Sound file " + file->string() + " is unreadable: " + error);
     return seconds;
   }
-  if (bank.HasRecipe(name)) return bank.Synthesise(name, kLengthSampleRate).DurationSeconds();
+  // As many frames as rendering would make, without rendering.
+  if (const SynthRecipe* recipe = bank.FindRecipe(name)) {
+    return double(std::ceil(recipe->LengthSeconds() * kLengthSampleRate)) / kLengthSampleRate;
+  }
   return std::nullopt;
 }
 
@@ -34,7 +38,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     Log::Warning(LogCategory::System, "Sound path '" + std::string(resourcePath) + "' names no sound");
     return nullptr;
   }
-  // A recipe's length means rendering it; each name is measured once per run.
+  // Each name is measured once per run.
   static SoundBank bank(SoundBank::DefaultDirectory());
   static std::map<std::string, std::optional<double>> lengths;
   auto known = lengths.find(name);

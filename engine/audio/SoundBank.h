@@ -26,6 +26,11 @@ public:
   // Matched case-insensitively; a .wav wins over an .ogg of the same name.
   std::optional<std::filesystem::path> FindFile(const std::string& name) const;
   bool HasRecipe(const std::string& name) const { return recipes_.contains(name); }
+  // The recipe of a name, or none; its length is known without rendering it.
+  const SynthRecipe* FindRecipe(const std::string& name) const {
+    auto it = recipes_.find(name);
+    return it == recipes_.end() ? nullptr : &it->second;
+  }
   std::vector<std::string> RecipeNames() const;
   // The recipe's sound, or the default beep with one log line per name.
   PcmSound Synthesise(const std::string& name, int sampleRate);
