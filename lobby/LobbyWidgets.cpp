@@ -8,6 +8,7 @@
 #include "engine/render/HexColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "frame/views/UiKit.h"
 
 namespace {
 
@@ -38,34 +39,20 @@ int LobbyWidgets::FittingFontSize(const std::string& text, float width, int font
   return std::max(kSmallestFont, std::min(fontSize, fitting));
 }
 
-eng::Color LobbyWidgets::Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(eng::Color::white()); }
+eng::Color LobbyWidgets::Hex(const char* hex) { return UiKit::Hex(hex); }
 
 eng::GameObject* LobbyWidgets::Node(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size) {
-  eng::GameObject* go = eng::GameObject::CreateUI(name, parent);
-  auto* rect = static_cast<eng::RectTransform*>(go->transform());
-  rect->anchoredPosition = at;
-  rect->sizeDelta = size;
-  return go;
+  return UiKit::Node(name, parent, at, size);
 }
 
 eng::Image* LobbyWidgets::Picture(const char* name, eng::Transform* parent, const char* sprite, eng::Vector2 at,
                                   eng::Vector2 size, eng::Color colour) {
-  auto* image = Node(name, parent, at, size)->AddComponent<eng::Image>();
-  if (sprite) image->SetSprite(eng::Graphics::GetSprite(sprite));
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
+  return UiKit::Picture(name, parent, sprite, at, size, colour);
 }
 
 eng::Text* LobbyWidgets::Label(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
                                eng::Vector2 size, int fontSize, eng::Color colour, eng::TextAnchor alignment) {
-  auto* label = Node(name, parent, at, size)->AddComponent<eng::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = colour;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
+  return UiKit::Label(name, parent, text, at, size, fontSize, colour, alignment);
 }
 
 eng::Button* LobbyWidgets::TextButton(const char* name, eng::Transform* parent, const char* sprite,

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "frame/views/UiKit.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ eng::RectTransform* Rect(eng::GameObject* go) { return static_cast<eng::RectTran
 
 }  // namespace
 
-eng::Color StartUpUi::Colour(const char* hex) { return eng::HexColor::Parse(hex).value_or(eng::Color::white()); }
+eng::Color StartUpUi::Colour(const char* hex) { return UiKit::Hex(hex); }
 
 eng::Color StartUpUi::PanelText() { return Colour("#3a2a18"); }
 
@@ -30,9 +31,7 @@ eng::Transform* StartUpUi::Canvas(const char* name, int sortingOrder) {
 }
 
 eng::GameObject* StartUpUi::Stretched(const char* name, eng::Transform* parent) {
-  eng::GameObject* go = eng::GameObject::CreateUI(name, parent);
-  Rect(go)->Stretch();
-  return go;
+  return UiKit::Stretched(name, parent);
 }
 
 eng::CanvasGroup* StartUpUi::Group(const char* name, eng::Transform* parent) {
@@ -40,19 +39,12 @@ eng::CanvasGroup* StartUpUi::Group(const char* name, eng::Transform* parent) {
 }
 
 eng::GameObject* StartUpUi::Node(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size) {
-  eng::GameObject* go = eng::GameObject::CreateUI(name, parent);
-  Rect(go)->anchoredPosition = at;
-  Rect(go)->sizeDelta = size;
-  return go;
+  return UiKit::Node(name, parent, at, size);
 }
 
 eng::Image* StartUpUi::Picture(const char* name, eng::Transform* parent, const char* sprite, eng::Vector2 at,
                                eng::Vector2 size, eng::Color colour) {
-  auto* image = Node(name, parent, at, size)->AddComponent<eng::Image>();
-  if (sprite) image->SetSprite(eng::Graphics::GetSprite(sprite));
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
+  return UiKit::Picture(name, parent, sprite, at, size, colour);
 }
 
 eng::Image* StartUpUi::Overlay(eng::Transform* parent) {
@@ -63,13 +55,7 @@ eng::Image* StartUpUi::Overlay(eng::Transform* parent) {
 
 eng::Text* StartUpUi::Label(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
                             eng::Vector2 size, int fontSize, eng::Color colour, eng::TextAnchor alignment) {
-  auto* label = Node(name, parent, at, size)->AddComponent<eng::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = colour;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
+  return UiKit::Label(name, parent, text, at, size, fontSize, colour, alignment);
 }
 
 eng::Button* StartUpUi::TextButton(const char* name, eng::Transform* parent, const char* sprite, const std::string& text,

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/navigation/ePopupUi.h"
+#include "frame/views/UiKit.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -23,8 +24,7 @@ namespace {
 
 constexpr float kAverageGlyphWidth = 0.6f;  // of the font size, Noto Sans, Latin and Cyrillic
 
-Color Hex(const char* hex) { return eng::HexColor::Parse(hex).value_or(Color::white()); }
-eng::RectTransform* Rect(GameObject* go) { return static_cast<eng::RectTransform*>(go->transform()); }
+using UiKit::Hex;
 
 }  // namespace
 
@@ -37,38 +37,21 @@ Color BookWidgets::Rarity(int stars) {
 }
 
 GameObject* BookWidgets::Node(const std::string& name, Transform* parent, Vector2 at, Vector2 size) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  Rect(go)->anchoredPosition = at;
-  Rect(go)->sizeDelta = size;
-  return go;
+  return UiKit::Node(name.c_str(), parent, at, size);
 }
 
 GameObject* BookWidgets::Stretched(const std::string& name, Transform* parent) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  Rect(go)->Stretch();
-  return go;
+  return UiKit::Stretched(name.c_str(), parent);
 }
 
 eng::Image* BookWidgets::Picture(const std::string& name, Transform* parent, const std::string& sprite, Vector2 at,
                                  Vector2 size, Color colour) {
-  GameObject* go = Node(name, parent, at, size);
-  auto* image = go->AddComponent<eng::Image>();
-  if (!sprite.empty()) image->SetSprite(eng::Graphics::GetSprite(sprite));
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
+  return UiKit::Picture(name.c_str(), parent, sprite.empty() ? nullptr : sprite.c_str(), at, size, colour);
 }
 
 eng::Text* BookWidgets::Label(const std::string& name, Transform* parent, const std::string& text, Vector2 at,
                               Vector2 size, int fontSize, Color colour, eng::TextAnchor alignment) {
-  GameObject* go = Node(name, parent, at, size);
-  auto* label = go->AddComponent<eng::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = colour;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
+  return UiKit::Label(name.c_str(), parent, text, at, size, fontSize, colour, alignment);
 }
 
 eng::Button* BookWidgets::TextButton(const std::string& name, Transform* parent, const std::string& sprite,
