@@ -218,7 +218,7 @@ void ReadyViewController::Show() {
     const bool open = player->GetLevel() >= kSecretLevel;
     count->text = open ? std::to_string(player->GetSecretopenCount()) + "/" + std::to_string(kSecretOpenCountShown)
                        : "Lv." + std::to_string(kSecretLevel);
-    count->color = open ? eng::Color::white() : eng::Color(0.6f, 0.6f, 0.6f, 1);
+    count->color = open ? eng::Color::white() : eng::Color{0.6f, 0.6f, 0.6f, 1};
   }
   const int rewardFish = player->GetRewardFishCount();
   if (eng::Text* reward = _rewardTxt.get()) reward->text = std::to_string(rewardFish) + "/" + std::to_string(kRewardFishGift);
