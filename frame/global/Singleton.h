@@ -1,18 +1,6 @@
 #pragma once
-#include <memory>
+#include "frame/util/Singleton.h"
 
-// The product-level services' singleton (the ZR classes); it behaves like BaseFrame::Singleton.
+// The product-level services' singleton (the ZR classes): the framework's own, under its global name.
 template <class T>
-class Singleton {
- public:
-  static T& Instance() {
-    if (!_instance) _instance = std::make_unique<T>();
-    return *_instance;
-  }
-
- protected:
-  Singleton() = default;
-
- private:
-  static inline std::unique_ptr<T> _instance;
-};
+using Singleton = BaseFrame::Singleton<T>;
