@@ -62,8 +62,8 @@ eng::Button* StartUpUi::TextButton(const char* name, eng::Transform* parent, con
                                    eng::Vector2 at, eng::Vector2 size) {
   eng::Image* face = Picture(name, parent, sprite, at, size);
   face->raycastTarget = true;
-  Label("Label", face->gameObject()->transform(), text, {0, 0}, {size.x - 24, size.y - 8}, kButtonSize,
-        eng::Color::white());
+  Label("Label", face->gameObject()->transform(), text, {0, 0}, {size.x - 24, size.y - 8},
+        UiKit::OneLineFontSize(text, size.x - 24, kButtonSize, 24), eng::Color::white());
   return face->gameObject()->AddComponent<eng::Button>();
 }
 
@@ -84,7 +84,8 @@ eng::GameObject* StartUpUi::Dialog(const char* name, eng::Transform* parent, con
                               ->gameObject()
                               ->transform();
   const float inner = kDialogWidth - 64;
-  Label("Title", panel, title, {0, height / 2 - 70}, {inner, 80}, kTitleSize, PanelText());
+  Label("Title", panel, title, {0, height / 2 - 70}, {inner, 80}, UiKit::OneLineFontSize(title, inner, kTitleSize, 32),
+        PanelText());
   // The body fills what the title and the buttons leave.
   const float bodyHeight = height - 140 - 150;
   Label("Body", panel, body, {0, height / 2 - 130 - bodyHeight / 2}, {inner, bodyHeight}, kBodySize, PanelText(),

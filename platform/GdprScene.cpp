@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPolicyHeight = 704;  // halves that fall on whole pixels at 450 x 800
+constexpr float kPolicyHeight = 896;  // room for the longest languages' text above two rows of buttons; halves on whole pixels at 450 x 800
 constexpr float kNoticeHeight = 576;
 const eng::Vector2 kButtonSize{270, 96};
 

@@ -1,5 +1,7 @@
 #include "frame/views/UiKit.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Graphics.h"
@@ -51,6 +53,14 @@ eng::Text* Label(const char* name, Transform* parent, const std::string& text, V
   label->alignment = alignment;
   label->raycastTarget = false;
   return label;
+}
+
+int OneLineFontSize(const std::string& text, float width, int largest, int smallest) {
+  constexpr float kAverageGlyphWidth = 0.6f;
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  if (characters == 0) return largest;
+  const int fits = static_cast<int>(width / (static_cast<float>(characters) * kAverageGlyphWidth));
+  return std::clamp(fits, smallest, largest);
 }
 
 eng::Button* TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text,

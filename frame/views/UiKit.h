@@ -29,6 +29,9 @@ eng::Image* Picture(const char* name, eng::Transform* parent, const char* sprite
 eng::Text* Label(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
                      eng::Vector2 size, int fontSize, eng::Color colour = eng::Color::white(),
                      eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+// The largest size, down to smallest, at which text fits width on one line (an average glyph is
+// 0.6 of the size in Noto Sans).
+int OneLineFontSize(const std::string& text, float width, int largest, int smallest);
 // A face that takes touches, with a white label.
 eng::Button* TextButton(const char* name, eng::Transform* parent, const char* sprite,
                      const std::string& text, eng::Vector2 at, eng::Vector2 size);
