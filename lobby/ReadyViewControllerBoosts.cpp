@@ -228,9 +228,7 @@ void ReadyViewController::PaySmallPrize() {
   }
   const int draw = eng::Random::Range(0, 100);
   const int feed = draw < 60 ? 1 : draw < 95 ? 2 : 3;
-  AquaSlotManager& aquarium = AquaSlotManager::Instance();
-  aquarium.AddFishFood(feed);
-  aquarium.OnDataSave();
+  AquaSlotManager::Instance().AddFishFood(feed);  // saves the aquarium
   BF_PopupManager::OpenAddFishFoodPopup(feed);
 }
 
