@@ -37,8 +37,18 @@ Transform* PanelOver(const char* name, Transform* root, Vector2 size, eng::Ref<G
   return W::Picture("Panel", shade->gameObject()->transform(), "panel", {0, -20}, size)->gameObject()->transform();
 }
 
+// Between the panel's edge and its close button.
 void Title(Transform* panel, const std::string& text, float y) {
-  W::Label("Title", panel, text, {0, y}, {520, 64}, W::FittingFontSize(text, 520, 44), kPanelText);
+  W::Label("Title", panel, text, {0, y}, {400, 64}, W::FittingFontSize(text, 400, 44), kPanelText);
+}
+
+// The lobby's small buttons keep each word on one line, Cyrillic's wider letters included.
+eng::Button* SmallButton(const char* name, Transform* root, const std::string& text, float x) {
+  eng::Button* button = W::TextButton(name, root, "button_confirm", text, {x, kLobbyButtonY}, kLobbyButtonSize, 20);
+  if (auto* label = button->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<eng::Text>()) {
+    label->fontSize = W::FittingFontSize(text, kLobbyButtonSize.x - 28, 20);
+  }
+  return button;
 }
 
 eng::Button* CloseButton(Transform* panel, Vector2 at) {
@@ -60,19 +70,15 @@ eng::GameObject* RefundButton(Transform* panel, Vector2 at) {
 }
 
 void BuildLobbyButtons(ReadyViewController& page, Transform* root) {
-  eng::Button* levelUp = W::TextButton("Btn_LevelUpPackage", root, "button_confirm",
-                                       Common("Common_Title_LevelUp_Package_M"), {-274, kLobbyButtonY},
-                                       kLobbyButtonSize, 20);
+  eng::Button* levelUp = SmallButton("Btn_LevelUpPackage", root, Common("Common_Title_LevelUp_Package_M"), -274);
   page.m_pLevelUpPackageBtn = levelUp->gameObject();
   eng::Image* dot = W::Picture("RedBeen", levelUp->gameObject()->transform(), "bubble",
                                {kLobbyButtonSize.x / 2 - 10, kLobbyButtonSize.y / 2 - 10}, {36, 36}, W::Hex("#e8463a"));
   page.packages.m_pLevelIpPackageRedBeen = dot->gameObject();
   dot->gameObject()->SetActive(false);
-  page._startpackBtn = W::TextButton("Btn_StartPack", root, "button_confirm", Common("Common_Title_Start_Pack_M"),
-                                     {-146, kLobbyButtonY}, kLobbyButtonSize, 20)->gameObject();
+  page._startpackBtn = SmallButton("Btn_StartPack", root, Common("Common_Title_Start_Pack_M"), -146)->gameObject();
   // The hook packs have no way in from the lobby: its show keeps this button hidden.
-  page._packageBtn = W::TextButton("Btn_Package", root, "button_confirm", Common("Common_Title_Hook_Pack_M"),
-                                   {-274, kLobbyButtonY}, kLobbyButtonSize, 20)->gameObject();
+  page._packageBtn = SmallButton("Btn_Package", root, Common("Common_Title_Hook_Pack_M"), -274)->gameObject();
   page._packageBtn->SetActive(false);
 }
 

@@ -22,16 +22,16 @@ std::string Common(const char* key) { return BaseFrame::BF_Localization::Instanc
 
 eng::Button* Action(const char* name, Transform* parent, const char* sprite, const std::string& text, eng::Vector2 at,
                     eng::Vector2 size) {
-  return W::TextButton(name, parent, sprite, text, at, size, 30);
+  return W::TextButton(name, parent, sprite, text, at, size, 28);
 }
 
 // A coin figure above two buttons.
 Transform* Card(const char* name, Transform* screen, eng::Ref<GameObject>& root, eng::Ref<eng::Text>& coins) {
-  eng::Image* card = W::Picture(name, screen, "panel", {0, kCardY}, {560, 330});
+  eng::Image* card = W::Picture(name, screen, "panel", {0, kCardY}, {600, 330});
   root = card->gameObject();
   Transform* at = card->gameObject()->transform();
   W::Picture("Coin", at, "coin", {-120, 70}, {84, 84});
-  coins = W::Label("CoinTxt", at, "", {60, 70}, {280, 90}, 64, kPanelText, eng::TextAnchor::MiddleLeft);
+  coins = W::Label("CoinTxt", at, "", {76, 70}, {280, 90}, 64, kPanelText, eng::TextAnchor::MiddleLeft);
   card->gameObject()->SetActive(false);
   return at;
 }
@@ -55,9 +55,9 @@ void BuildCards(PopupUiViewController& popup, Transform* screen) {
   eng::Ref<GameObject> levelUp;
   Transform* card = Card("NpcLevelUpRoot", screen, levelUp, w.npcCoinRewardCoinTxt);
   popup.widgets.npcLevelUpRoot = levelUp;
-  w.npcCoinRewardBtn = Action("NpcCoinRewardBtn", card, "button_confirm", Common("Common_Title_Acquired"), {-130, -80},
-                              {230, 96});
-  w.npcCoinAdsBtn = Action("NpcCoinAdsBtn", card, "button", Common("Common_Title_Video_Double_M"), {130, -80}, {230, 96});
+  w.npcCoinRewardBtn = Action("NpcCoinRewardBtn", card, "button_confirm", Common("Common_Title_Acquired"), {-140, -80},
+                              {250, 96});
+  w.npcCoinAdsBtn = Action("NpcCoinAdsBtn", card, "button", Common("Common_Title_Video_Double_M"), {140, -80}, {250, 96});
   Card("NpcBookRewardRoot", screen, w.npcBookRewardRoot, w.npcBookRewardCoinTxt);
 
   GameObject* end = W::Node("NpcTutorialEndRoot", screen, {0, kSpeechY + 190}, {300, 100});
