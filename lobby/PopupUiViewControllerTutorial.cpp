@@ -5,9 +5,10 @@
 #include "data/DataManager.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
-#include "engine/render/Graphics.h"
+#include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/reactive/Observables.h"
 #include "fishing/FightingViewModel.h"
@@ -226,11 +227,15 @@ void PopupUiViewController::SetNPCBookRewardPopup() {
 }
 
 void PopupUiViewController::HookShopBtnAction() {
+  const std::string shop(BaseFrame::ToString(BaseFrame::ePageUi::Shop_Ui));
+  if (!eng::Templates::Has(shop)) {
+    eng::Log::Info(eng::LogCategory::Navigation, "Popup: the shop is not available in this build");
+    return;
+  }
   HideCharacter();
-  _npcHookAdsRootShown = false;
   OnBackKey();
   Player().PlayerBundle->GameSystemGroup.m_flagBackNoNeedle = true;  // the shop opens on its needles
-  BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, "Shop_Ui");
+  BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, shop);
 }
 
 void PopupUiViewController::HookAdsBtnAction() {
@@ -252,6 +257,7 @@ void PopupUiViewController::TutorialEndBtnAction() {
   player.PlayerBundle->GameSystemGroup.m_flagTutorial = true;
   player.SaveTutorial();
   OnTutorial(false, 0);
+  if (const auto& fight = BF_PopupManager::fightVm()) fight->m_flagPopup = false;
   BaseFrame::FlowNavigationHelper::Pop(this);
   ViewController::OnBackKey();
 }

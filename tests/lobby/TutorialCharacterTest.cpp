@@ -77,6 +77,8 @@ TEST_F(TutorialCharacterTest, TheOutOfNeedlesCardWaitsForItsButtonsUntilTheVideo
   card->OnBackKey();
   card->OnTouchButton();
   EXPECT_EQ(Front(), card);
+  card->HookShopBtnAction();  // no shop in this build: a log line, the card stays
+  EXPECT_EQ(Front(), card);
   BF_PopupManager::OnTutorial(false, 0);  // what the needle video's reward does
   EXPECT_EQ(Front(), card) << "hidden where it is, no other popup";
   card->OnBackKey();
@@ -85,6 +87,7 @@ TEST_F(TutorialCharacterTest, TheOutOfNeedlesCardWaitsForItsButtonsUntilTheVideo
 
 TEST_F(TutorialCharacterTest, TheTutorialEndButtonPaysAThousandCoinsAndFinishesTheTutorial) {
   Fight().m_wTutorialPhase = 5;
+  Fight().m_flagPopup = true;  // as the guide's earlier text left it
   BF_PopupManager::OnTutorial(true, 11);
   harness_.StepFrames(1);
   PopupUiViewController* card = Front();
@@ -95,6 +98,7 @@ TEST_F(TutorialCharacterTest, TheTutorialEndButtonPaysAThousandCoinsAndFinishesT
   EXPECT_EQ(Player().GetCoin(), coins + 1000);
   EXPECT_TRUE(Player().PlayerBundle->GameSystemGroup.m_flagTutorial);
   EXPECT_FALSE(BF_PopupManager::ActivePopup());
+  EXPECT_FALSE(Fight().m_flagPopup) << "nothing is left open";
   EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
