@@ -67,6 +67,17 @@ void DrawRewardButton(eng::Button& button, bool enabled, eng::Color colour, cons
   at->GetChild(2)->gameObject()->SetActive(done);
 }
 
+// A collectable reward's glow breathes until it is collected.
+void Highlight(const eng::Ref<eng::GameObject>& glow) {
+  eng::GameObject* go = glow.get();
+  if (!go) return;
+  go->SetActive(true);
+  eng::Transform* at = go->transform();
+  eng::Tween::Kill(at);
+  at->SetLocalScale({1, 1, 1});
+  eng::Tween::Scale(at, {1.08f, 1.15f, 1}, 0.6f).SetLoops(-1, eng::LoopType::Yoyo).SetUnscaled();
+}
+
 }  // namespace
 
 void ReadyViewController::BindPackageButtons() {
@@ -171,7 +182,10 @@ void ReadyViewController::LevelUpPackageInit() {
     if (eng::Button* button = p.m_pLevelUpPackageRewardBtn[at].get()) {
       DrawRewardButton(*button, false, kRewardWaiting, claim, false, false);
     }
-    SetShown(p.m_pLevelUpPackageTween[at], false);
+    if (eng::GameObject* glow = p.m_pLevelUpPackageTween[at].get()) {
+      eng::Tween::Kill(glow->transform());
+      glow->SetActive(false);
+    }
   }
   const PlayerInfoGroupBundle& info = player->PlayerBundle->PlayerInfoGroup;
   for (int pack = 1; pack <= PackageOfferWidgets::kPacks; ++pack) {
@@ -189,7 +203,7 @@ void ReadyViewController::LevelUpPackageInit() {
         DrawRewardButton(*button, false, kRewardDone, done, false, true);
       } else {
         DrawRewardButton(*button, true, kRewardOpen, claim, false, false);
-        SetShown(p.m_pLevelUpPackageTween[at], true);
+        Highlight(p.m_pLevelUpPackageTween[at]);
       }
     }
   }
