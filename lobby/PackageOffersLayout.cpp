@@ -130,7 +130,7 @@ void BuildReward(PackageOfferWidgets& p, Transform* content, const LevelUpPackag
   eng::Button* button = W::TextButton("Btn_Reward", row, "panel", "", {215, 0}, {150, 76}, 26);
   Transform* face = button->gameObject()->transform();
   W::Label("NotYet", face, "Lv." + std::to_string(reward.level), {0, 0}, {140, 72}, 26, W::Hex("#fff8e8"));
-  GameObject* done = W::Picture("Done", face, "star", {-52, 0}, {32, 32}, W::Hex("#ffd84a"))->gameObject();
+  GameObject* done = W::Picture("Done", face, "star", {60, 26}, {30, 30}, W::Hex("#ffd84a"))->gameObject();
   done->SetActive(false);
   p.m_pLevelUpPackageRewardBtn[at] = button;
 }
