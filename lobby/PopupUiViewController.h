@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "frame/views/ViewController.h"
 #include "lobby/PopupUiWidgets.h"
 
@@ -45,6 +46,13 @@ class PopupUiViewController : public BaseFrame::ViewController {
   // Adds the pending level-up coins to the player's coins, saves them and clears the pending amount.
   void LevelUpReward();
   void SetNPCBookRewardPopup();
+  // The character's buttons (PopupUiViewControllerTutorial.cpp).
+  void LevelupCoinRewardBtnAction();
+  void LevelupCoinAdsBtnAction();
+  void HookShopBtnAction();
+  void HookAdsBtnAction();
+  void TutorialEndBtnAction();
+  void WildPopupFalse();
   void SetAddPopup();
   void SetSellPopup();
   void SetReleasePopup();
@@ -79,6 +87,11 @@ class PopupUiViewController : public BaseFrame::ViewController {
   std::string _npcInfoTxt;     // the talking character's text; empty while it is hidden
   bool _npcLevelUpRootShown = false;
   bool _npcBookRewardRootShown = false;
+  std::string _npcImgName;   // the guide's picture: "IM_beige" or "IM_foxy"
+  std::string _npcTouchTxt;  // the character's touch label
+  bool _npcTutorialEndRootShown = false;
+  bool _npcHookAdsRootShown = false;  // out of needles: the back key waits for its buttons
+  bool _npcSmeltingTutorialRootShown = false;
   bool _velmoraCsRootShown = false;
   bool _multiinfoRootShown = false;
   std::string _baseTouchText;       // the touch layer's label: "Popup_88" on notices, empty on questions
@@ -105,9 +118,17 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void PlaceQuestMessage(bool moneyOrCapsule);
   // The short opening swing of the panel.
   void Punch();
+  void ResetCharacter();
+  void PresentCharacter();
+  void ShowCharacter(std::uint16_t text);
+  void HideCharacter();
+  // The close of the book-reward card also springs the lobby's wild-fish banner.
+  void CharacterClosing();
+  void RestartWildBanner();
 
   std::function<void()> _okAction;
   std::function<void()> _cancelAction;
   std::function<void()> _touchAction;
   std::string _drawnIcon;  // the reward sprite the widget shows
+  eng::CompositeDisposable _wildBannerClose;
 };

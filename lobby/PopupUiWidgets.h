@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/TutorialCharacterWidgets.h"
 
 // The drawn parts of the common popup that its modes fill, shown and hidden.
 struct PopupUiWidgets {
@@ -22,4 +23,5 @@ struct PopupUiWidgets {
   eng::Ref<eng::GameObject> moreGameRootBtn;
   eng::Ref<eng::Text> moreGameTxt;
   eng::Ref<eng::Text> baseTouchText;
+  TutorialCharacterWidgets npc;
 };
