@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteBank.h"
 #include "engine/render/HexColor.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -63,7 +64,8 @@ const char* MoneyIcon(bool isFood, bool isMCoin, bool isNeedle) {
 }
 
 // The drawn sprite of an atlas icon, until the atlases exist.
-const char* DrawnIcon(const std::string& sprite) {
+std::string DrawnIcon(const std::string& sprite) {
+  if (eng::Graphics::sprites().Has(sprite)) return sprite;
   if (sprite == "IC_coin") return "coin";
   if (sprite == "IC_bcoin" || sprite.rfind("IM_capsule", 0) == 0) return "icon_buff";
   if (sprite == "IC_feed") return "bubble";
@@ -120,6 +122,7 @@ void PopupUiViewController::Show() {
   _okAction = nullptr;
   _cancelAction = nullptr;
   _touchAction = nullptr;
+  _itemCard = PopupItemCard();
   Present();
   Punch();
 }
@@ -141,6 +144,7 @@ void PopupUiViewController::OnBackKey() {
   // The special-buff, random-ad, continue and wild cards are closed by the fight driver, which
   // clears its flag and then sends the back key again.
   if (ClosedByFightDriver()) return;
+  if (_itemCard.secretShown) return;  // closed by its own two buttons
   if (_npcLevelUpRootShown) {
     LevelUpReward();
     _npcLevelUpRootShown = false;
@@ -196,6 +200,7 @@ void PopupUiViewController::Present() {
   SetShown(widgets.moreGameRootBtn, _moreGameRootShown);
   if (widgets.noticeParent)
     static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
+  PresentItems();
 }
 
 void PopupUiViewController::ShowQuestion(const std::string& message) {
@@ -407,49 +412,6 @@ void PopupUiViewController::SetReleasePopup() {
 void PopupUiViewController::ExitPopup() { uiBaseSelectPopup(PopupText("Popup_10"), 2); }
 
 void PopupUiViewController::SetSecretOpenPopup() { uiBaseSelectPopup(PopupText("Popup_48"), 7); }
-
-void PopupUiViewController::TitledCapsulePopup(const std::string& title, std::uint16_t kind) {
-  m_wBuffType = kind;
-  _noticeTxt = title;
-  _rewardItemImg = CapsuleIcon(kind == 103, kind == 101);
-}
-
-void PopupUiViewController::SetStkBuffUsePopup() {
-  TitledCapsulePopup(CommonText("Common_Title_Striking_Time_M") + " +20%", 101);
-}
-
-void PopupUiViewController::SetXpBuffUsePopup() { TitledCapsulePopup("XP +20%", 102); }
-
-void PopupUiViewController::SetCoinBuffUsePopup() {
-  TitledCapsulePopup(CommonText("Common_Title_Coin_M_1") + " +20%", 103);
-}
-
-void PopupUiViewController::SetQuestPopup() { _isQuestPopup = true; }
-
-void PopupUiViewController::SecretAD() {}
-
-void PopupUiViewController::SetActiveAquaPopup(bool /*flagMaxFish*/, int Message, bool isPrice,
-                                               const std::string& price, const std::string& /*exp*/, int fishCount,
-                                               bool isFood, bool /*isIconShow*/, const std::string& /*iconName*/,
-                                               const std::string& /*iconImgName*/) {
-  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
-  _noticeTxt = PopupText("Popup_" + std::to_string(Message));
-  // The text takes the fish count where it says "{0}".
-  if (auto at = _noticeTxt.find("{0}"); fishCount != 0 && at != std::string::npos)
-    _noticeTxt.replace(at, 3, std::to_string(fishCount));
-  _rewardItemTxt = isPrice ? price : std::string();
-  _rewardItemImg = isFood ? "IC_feed" : "IC_coin";
-}
-
-void PopupUiViewController::SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,
-                                                std::function<void()> endAction) {
-  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
-  _noticeTxt = PopupText("Popup_2");
-  _rewardItemTxt = std::to_string(_Price);
-  _rewardItemImg = "IM_aqua_0" + std::to_string(aquariumImgNum);
-  _okAction = std::move(okAction);
-  endCall = std::move(endAction);
-}
 
 void PopupUiViewController::SetVelmoraCsPopup() {
   if (BaseFrame::BF_Util::CheckConnectNetwork(false)) {

@@ -7,4 +7,6 @@ class NumberText {
  public:
   static std::string General(float value);
   static std::string N2(double value);
+  // "N0": thousands separated by commas, no decimals (1,234).
+  static std::string N0(long long value);
 };
