@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "ShopFixture.h"
+#include "GearFixture.h"
 #include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-class EquipGridTest : public ShopFixture {
+class EquipGridTest : public GearFixture {
  protected:
   EquipGrid& Grid(int kind) {
     if (!grid_) grid_ = EquipGridLayout::Build(canvas->transform(), {0, -60}, {680, 1000});

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "ShopFixture.h"
+#include "GearFixture.h"
 #include "data/tables/BF_Table.h"
 #include "engine/services/Random.h"
 #include "model/NumberText.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class SmelterTest : public ShopFixture {
+class SmelterTest : public GearFixture {
  protected:
   SmelterTest() {
     Player().SetEquipRod(1007);

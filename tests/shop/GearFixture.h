@@ -17,10 +17,10 @@ class PopupUiViewController;
 // A new player over the shipped tables with the common popup and a canvas, headless, as the
 // game scene has them; Draw() adds the software renderer at the window's 450 x 800 for pictures.
 // TARNWICK_KEEP_SCREENSHOTS=<folder> keeps them.
-class ShopFixture : public ::testing::Test {
+class GearFixture : public ::testing::Test {
  protected:
-  ShopFixture();
-  ~ShopFixture() override;
+  GearFixture();
+  ~GearFixture() override;
 
   PlayerViewModel& Player();
   // The common popup in front, if the screen in front is one.

@@ -1,4 +1,4 @@
-#include "ShopFixture.h"
+#include "GearFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +29,7 @@
 #include "platform/ZRTimeServer.h"
 #include "support/UiPoolRow.h"
 
-ShopFixture::ShopFixture() {
+GearFixture::GearFixture() {
   ZRTimeServer::ResetForTests();
   PlayerModelHooks::Installed() = PlayerModelHooks();
   PlayerModelHooks::Installed().openLevelUpPopup = nullptr;
@@ -48,7 +48,7 @@ ShopFixture::ShopFixture() {
   canvas->AddComponent<eng::Canvas>();
 }
 
-ShopFixture::~ShopFixture() {
+GearFixture::~GearFixture() {
   if (ui_) {
     ui_->Detach();
     ui_.reset();
@@ -61,21 +61,21 @@ ShopFixture::~ShopFixture() {
   ZRTimeServer::ResetForTests();
 }
 
-PlayerViewModel& ShopFixture::Player() { return *BaseFrame::BF_PopupManager::playerVm(); }
+PlayerViewModel& GearFixture::Player() { return *BaseFrame::BF_PopupManager::playerVm(); }
 
-PopupUiViewController* ShopFixture::Front() {
+PopupUiViewController* GearFixture::Front() {
   const auto& history = BaseFrame::FlowNavigationHelper::Navigator().History();
   return history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
 }
 
-void ShopFixture::CloseAll() { BaseFrame::FlowNavigationHelper::Navigator().PopAll(); }
+void GearFixture::CloseAll() { BaseFrame::FlowNavigationHelper::Navigator().PopAll(); }
 
-void ShopFixture::UseLanguage(const std::string& language) {
+void GearFixture::UseLanguage(const std::string& language) {
   BaseFrame::BF_Localization::Instance().Init();
   BaseFrame::BF_Localization::Instance().SetCurrentLanguage(language);
 }
 
-void ShopFixture::Draw() {
+void GearFixture::Draw() {
   eng::Screen::SetSize(450, 800);
   auto offscreen = eng::SdlRenderer::Offscreen(450, 800);
   ASSERT_NE(offscreen, nullptr);
@@ -84,7 +84,7 @@ void ShopFixture::Draw() {
   ui_->Attach();
 }
 
-eng::PixelBuffer ShopFixture::Shoot(const std::string& fileName) {
+eng::PixelBuffer GearFixture::Shoot(const std::string& fileName) {
   h.StepFrames(1);
   const eng::PixelBuffer shot = eng::Graphics::renderer().ReadPixels();
   if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS")) {
