@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace eng
+
+// The pieces the shop's panels are drawn from on the 720 x 1280 canvas, in the shared look.
+class ShopWidgets {
+ public:
+  static const eng::Color kPanelText;
+  static const eng::Color kCoinGold;
+  static const eng::Color kMCoinViolet;
+
+  // A warm paper card that takes no touches.
+  static eng::Image* Card(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
+  // A label on paper whose font shrinks until its text fits one line of the label's width.
+  static eng::Text* FittedLabel(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
+                                eng::Vector2 size, int largest, eng::Color colour = kPanelText,
+                                eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
+  static void SetFitted(eng::Text& label, const std::string& text, int largest);
+  // A button with a white label that wraps and shrinks inside it.
+  static eng::Button* Button(const char* name, eng::Transform* parent, const char* sprite, const std::string& text,
+                             eng::Vector2 at, eng::Vector2 size, int fontSize = 32);
+  // A round currency mark: "coin" gold, "mcoin" violet with an M.
+  static eng::GameObject* CoinMark(const char* name, eng::Transform* parent, bool premium, eng::Vector2 at, float size);
+  // A full-screen layer that swallows touches (dark at `alpha`).
+  static eng::GameObject* Blocker(const char* name, eng::Transform* parent, float alpha);
+  static std::string Common(const char* key);
+};
