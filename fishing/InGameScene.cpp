@@ -14,6 +14,7 @@
 #include "fishing/InGameCameraClips.h"
 #include "fishing/InGamePageLayout.h"
 #include "fishing/InGameSceneController.h"
+#include "shop/EquipGridLayout.h"
 #include "shop/ShopPageLayout.h"
 
 namespace {
@@ -32,6 +33,7 @@ void InGameScene::Register() {
   // Pages of the game scene that the lobby and the menu open.
   FishBookPageLayout::Register();
   TreasureBookPageLayout::Register();
+  EquipGridLayout::Install();
   ShopPageLayout::Register();
 }
 

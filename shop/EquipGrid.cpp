@@ -15,6 +15,7 @@
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 #include "shop/ItemCell.h"
+#include "shop/ShopViewController.h"
 
 namespace {
 
@@ -76,9 +77,23 @@ void EquipGrid::SetScrollHeightSize() {
 void EquipGrid::OpenConfirmation(ItemCell& cell) {
   PopupUiViewController* popup = BaseFrame::BF_PopupManager::SpawnCommonPopup();
   if (!popup) return;
-  popup->OnUIItemEventResult(cell.gameObject(), [grid = eng::Ref<EquipGrid>(this)] {
+  std::function<void()> ok = [grid = eng::Ref<EquipGrid>(this)] {
     if (grid) grid->OnConfirmOk();
-  });
+  };
+  // Inside the shop page its shared OK buys, by the panel in front.
+  if (ShopViewController* shop = HostingShop()) ok = [shop = eng::Ref<ShopViewController>(shop)] {
+    if (shop) shop->popup_ok_btnAction();
+  };
+  popup->OnUIItemEventResult(cell.gameObject(), std::move(ok));
+}
+
+ShopViewController* EquipGrid::HostingShop() const { return m_pShop.get(); }
+
+void EquipGrid::Start() {
+  if (ShopViewController* shop = HostingShop()) {
+    if (!m_pBigSale) m_pBigSale = shop->m_pBigSale;
+    if (!m_pRodRedBean) m_pRodRedBean = shop->m_pRodRedBean;
+  }
 }
 
 void EquipGrid::PrepareBuy(ItemCell& clicked) {
@@ -89,6 +104,7 @@ void EquipGrid::PrepareBuy(ItemCell& clicked) {
     id = 0;
   }
   m_wItemID = id;
+  if (ShopViewController* shop = HostingShop()) shop->m_wItemID = id;
   SelectItemAni = &clicked;
   NextItemAni = CellNamed(id + 1);
 }
@@ -103,10 +119,15 @@ ItemCell* EquipGrid::CellNamed(int itemId) const {
 
 void EquipGrid::OnConfirmOk() {
   BaseFrame::FlowNavigationHelper::BackKey();  // closes the confirmation
-  BuyItem();
+  Buy();
 }
 
-EquipPurchase::Result EquipGrid::BuyItem() {
+void EquipGrid::BuyItem(std::uint16_t itemId) {
+  m_wItemID = itemId;
+  Buy();
+}
+
+EquipPurchase::Result EquipGrid::Buy() {
   const std::shared_ptr<PlayerViewModel> player = Player();
   if (!player) {
     eng::Log::Error(eng::LogCategory::Contents, "The shop has no player; nothing is bought");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "shop/IShopEquipmentGrid.h"
 #include "shop/EquipPurchase.h"
 #include "shop/ItemCellData.h"
 
@@ -14,25 +15,28 @@ class ScrollRect;
 }  // namespace eng
 class BF_Table;
 class ItemCell;
+class ShopViewController;
 
 // The shop's equipment panel: one kind's chain of items in a scrolling grid, the purchase of the
 // next item and its effect. The shop page hosts it (EquipGridLayout builds it under the page).
-class EquipGrid : public eng::Behaviour {
+class EquipGrid : public eng::Behaviour, public IShopEquipmentGrid {
  public:
   // Fills the grid with the shop list of kind 1 rod, 2 reel, 3 lure or 4 line.
-  void SetGrid(int kind);
+  void SetGrid(int kind) override;
   // Draws every listed row into its cell and hides the cells past the list.
-  void UpdateAllCellData();
+  void UpdateAllCellData() override;
   // Sizes the scroll content to the rows of cells shown.
-  void SetScrollHeightSize();
+  void SetScrollHeightSize() override;
+  // The shop's shared OK: buys `itemId`, the item the confirmation showed.
+  void BuyItem(std::uint16_t itemId) override;
   // Opens the equipment confirmation for a buyable cell.
   void OpenConfirmation(ItemCell& cell);
   // What the confirmation remembers: the item, its cell and the next item's cell (or none).
   void PrepareBuy(ItemCell& clicked);
-  // The confirmation's OK: closes it and buys the remembered item.
+  // The confirmation's OK without a shop page: closes it and buys the remembered item.
   void OnConfirmOk();
   // The purchase of the remembered item; starts the purchase effect when bought.
-  EquipPurchase::Result BuyItem();
+  EquipPurchase::Result Buy();
   eng::Routine AnimatorComplete();
   // The cell showing item `itemId`, or null.
   ItemCell* CellNamed(int itemId) const;
@@ -51,9 +55,16 @@ class EquipGrid : public eng::Behaviour {
   eng::Ref<ItemCell> NextItemAni;
   eng::Ref<eng::GameObject> m_pBigSale;
   eng::Ref<eng::GameObject> m_pRodRedBean;
+  eng::Ref<ShopViewController> m_pShop;  // the page hosting the grid, if any
+
+ protected:
+  // The shop page's banner and red dot, built after its grid panel.
+  void Start() override;
 
  private:
   const BF_Table& Tables() const;
+  // The shop page whose panel holds this grid, if any.
+  ShopViewController* HostingShop() const;
   int ShownCells() const;
 
   const BF_Table* tables_ = nullptr;

@@ -12,10 +12,11 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "frame/localization/BF_Localization.h"
 #include "frame/views/UiKit.h"
 #include "shop/EquipGrid.h"
 #include "shop/ItemCell.h"
+#include "shop/ShopPageLayout.h"
+#include "shop/ShopViewController.h"
 
 using eng::GameObject;
 using eng::Transform;
@@ -53,7 +54,9 @@ void BuildMarks(ItemCell& cell, Transform* t) {
   cell.m_pEquip = equip->gameObject();
   GameObject* lock = K::Node("Lock", t, {0, 0}, {kCellWidth, kCellHeight});
   K::Picture("Shade", lock->transform(), "white", {0, 0}, {kCellWidth - 8, kCellHeight - 8}, eng::Color{0, 0, 0, 0.35f});
-  K::Picture("Padlock", lock->transform(), "IM_lock", {0, 40}, {60, 60});
+  K::Picture("Shackle", lock->transform(), "IM_lock_shackle", {0, 74}, {40, 44});
+  eng::Image* padlock = K::Picture("Padlock", lock->transform(), "IM_lock", {0, 44}, {60, 48});
+  K::Picture("Keyhole", padlock->transform(), "IM_keyhole", {0, 0}, {14, 14});
   cell.m_pLock = lock;
 }
 
@@ -85,7 +88,7 @@ ItemCell* BuildCell(EquipGrid& grid, Transform* content, int i) {
   cell->m_pUILabelName = K::Label("Name", t, "", {0, -28}, {kCellWidth - 16, 36}, 24, kPanelText);
   cell->m_pUILabelDesc = K::Label("Desc", t, "", {0, -62}, {kCellWidth - 16, 32}, 22, K::Hex("#2e9a44"));
   cell->m_pUILabelPriceICon = K::Picture("PriceIcon", t, "coin", {-62, -104}, {32, 32})->gameObject();
-  cell->m_pUILabelPrice = K::Label("Price", t, "", {16, -104}, {130, 36}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
+  cell->m_pUILabelPrice = K::Label("Price", t, "", {24, -104}, {130, 36}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
   BuildMarks(*cell, t);
   cell->m_pGrid = &grid;
   go->SetName("Cell" + std::to_string(i));
@@ -117,10 +120,14 @@ EquipGrid* EquipGridLayout::Build(Transform* parent, eng::Vector2 at, eng::Vecto
   scroll->viewport = K::Rect(viewport);
   grid->_scrollRect = scroll;
   for (int i = 0; i < kCells; ++i) grid->m_cellList.push_back(BuildCell(*grid, content->transform(), i));
-  eng::Image* sale = K::Picture("BigSale", panel->transform(), "banner", {0, size.y / 2 + 40}, {520, 72}, K::Hex("#ff7a59"));
-  K::Label("Title", sale->transform(),
-           BaseFrame::BF_Localization::Instance().GetTextCommon("Common_Title_Big_Sale_M"), {0, 0}, {500, 64}, 40);
-  grid->m_pBigSale = sale->gameObject();
-  grid->m_pBigSale->SetActive(false);
   return grid;
+}
+
+void EquipGridLayout::Install() {
+  ShopPageLayout::InstallEquipmentGrid([](ShopViewController& shop, Transform* panel) -> IShopEquipmentGrid* {
+    const eng::Vector2 size = K::Rect(panel->gameObject())->sizeDelta;
+    EquipGrid* grid = Build(panel, {0, 0}, size);
+    grid->m_pShop = &shop;
+    return grid;
+  });
 }

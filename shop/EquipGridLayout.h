@@ -7,12 +7,14 @@ class Transform;
 class EquipGrid;
 
 // The equipment grid drawn in code: a scrolling view of three columns of item cells, enough for
-// the longest chain, with the sale banner and wired into EquipGrid.
+// the longest chain, wired into EquipGrid.
 class EquipGridLayout {
  public:
   static constexpr int kCells = 36;
   static constexpr int kColumns = 3;
 
+  // Makes the shop page build its grid panel with this grid.
+  static void Install();
   // Builds the grid in a rectangle of `size` centred at `at` of the parent.
   static EquipGrid* Build(eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
 };

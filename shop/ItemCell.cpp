@@ -1,6 +1,7 @@
 #include "shop/ItemCell.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/routine/Waits.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
+#include "frame/views/UiKit.h"
 #include "model/NumberText.h"
 #include "model/PlayerViewModel.h"
 #include "shop/EquipGrid.h"
@@ -21,6 +23,9 @@ namespace {
 
 constexpr float kYardsPerMetre = 1.093613f;
 constexpr float kSlotFadeSeconds = 0.2f;
+constexpr int kNameSize = 24;
+constexpr int kDescSize = 22;
+constexpr int kSmallestText = 14;
 const eng::Color kSoldColour = eng::Color::Rgb(0x137ca3);
 const eng::Color kEquippedColour = eng::Color::Rgb(0x2fc7ff);
 
@@ -30,6 +35,15 @@ void SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
 
 void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
   if (label) label->text = text;
+}
+
+// One line, shrunk to the cell's width in long languages.
+void SetFitted(const eng::Ref<eng::Text>& label, const std::string& text, int largest) {
+  if (!label) return;
+  label->text = text;
+  label->wrap = false;
+  const float width = UiKit::Rect(label->gameObject())->sizeDelta.x;
+  label->fontSize = UiKit::OneLineFontSize(text, width, largest, kSmallestText);
 }
 
 void Hush(const eng::Ref<eng::TweenAnimation>& effect) {
@@ -78,7 +92,7 @@ void ItemCell::UpdateData(const ItemCellData& data) {
   DrawTexts(kind, id);
   DrawLook();
   if (m_pUISpriteIcon) m_pUISpriteIcon->SetSprite(ItemIcon::Sprite(m_pItemTemplate.szItemIconPath));
-  SetText(m_pUILabelName, BF_Localization::Instance().GetTextTbl_item("tbl_item_" + std::to_string(id)));
+  SetFitted(m_pUILabelName, BF_Localization::Instance().GetTextTbl_item("tbl_item_" + std::to_string(id)), kNameSize);
   const int price = _playerVm ? EquipPurchase::PriceOf(*_playerVm, m_pItemTemplate) : m_pItemTemplate.nPrice_Cost;
   SetText(m_pUILabelPrice, NumberText::N0(price));
   gameObject()->SetName(std::to_string(id));
@@ -111,7 +125,7 @@ void ItemCell::ShowState(int id, int equipped) {
 
 void ItemCell::DrawTexts(int kind, int id) {
   SetText(m_pUILabelNumber, kind == 0 ? std::string() : std::to_string(id - EquipPurchase::BaseOf(kind)));
-  SetText(m_pUILabelDesc, StatLine(m_pItemTemplate, _playerVm && _playerVm->GetUSAUnit()));
+  SetFitted(m_pUILabelDesc, StatLine(m_pItemTemplate, _playerVm && _playerVm->GetUSAUnit()), kDescSize);
 }
 
 void ItemCell::DrawLook() {

@@ -3,6 +3,7 @@
 // TARNWICK_KEEP_SCREENSHOTS set to a folder, each screen is also written there as a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/DrawListSubmitter.h"
 #include "engine/world/WorldRenderer.h"
@@ -62,12 +64,28 @@ class ShopScreensTest : public ::testing::TestWithParam<ScreenCase>, protected O
     return live;
   }
 
+  // The part of a button a scroll view's viewport lets through; empty when scrolled out of it.
+  static eng::RectF Visible(eng::Button& button) {
+    eng::RectF r = eng::RectLayout::ScreenRect(*button.transform());
+    for (eng::Transform* t = button.transform()->parent(); t; t = t->parent()) {
+      if (!t->gameObject()->GetComponent<eng::RectMask2D>()) continue;
+      const eng::RectF m = eng::RectLayout::ScreenRect(*t);
+      const float left = std::max(r.x, m.x), top = std::max(r.y, m.y);
+      const float right = std::min(r.right(), m.right()), bottom = std::min(r.bottom(), m.bottom());
+      r = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    }
+    return r;
+  }
+
   void ExpectButtonsOnScreenAndApart(const std::string& screen) {
-    const std::vector<eng::Button*> buttons = LiveButtons();
+    std::vector<eng::Button*> buttons;
+    for (eng::Button* button : LiveButtons()) {
+      if (!Visible(*button).empty()) buttons.push_back(button);
+    }
     ASSERT_FALSE(buttons.empty()) << screen;
     std::vector<eng::RectF> rects;
     for (eng::Button* button : buttons) {
-      const eng::RectF r = eng::RectLayout::ScreenRect(*button->transform());
+      const eng::RectF r = Visible(*button);
       EXPECT_GE(r.x, 0) << screen << " " << button->gameObject()->name();
       EXPECT_LE(r.x + r.w, eng::Screen::width() + 0.5f) << screen << " " << button->gameObject()->name();
       EXPECT_LE(r.y + r.h, eng::Screen::height() + 0.5f) << screen << " " << button->gameObject()->name();
