@@ -16,6 +16,7 @@
 #include "fishing/InGameSceneController.h"
 #include "shop/EquipGridLayout.h"
 #include "shop/ShopPageLayout.h"
+#include "shop/SmeltingPageLayout.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void InGameScene::Register() {
   TreasureBookPageLayout::Register();
   EquipGridLayout::Install();
   ShopPageLayout::Register();
+  SmeltingPageLayout::Register();
 }
 
 void InGameScene::Build() {

@@ -27,6 +27,8 @@
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
 #include "platform/ZRTimeServer.h"
+#include "shop/SmeltingPageLayout.h"
+#include "shop/SmeltingViewController.h"
 #include "support/UiPoolRow.h"
 
 GearFixture::GearFixture() {
@@ -34,8 +36,10 @@ GearFixture::GearFixture() {
   PlayerModelHooks::Installed() = PlayerModelHooks();
   PlayerModelHooks::Installed().openLevelUpPopup = nullptr;
   PopupUiLayout::Register();
+  SmeltingPageLayout::Register();
   TableMap<tbl_pool> rows;
   rows.Add(1, test::UiPoolRow(1, PopupUiLayout::kTemplateName));
+  rows.Add(2, test::UiPoolRow(2, SmeltingViewController::kTemplateName));
   BaseFrame::BF_PoolManager::Instance().UnloadPool();
   BaseFrame::BF_PoolManager::Instance().Init(rows);
   if (BF_Table::Instance().tableCount != -1) BF_Table::Instance().Init();
