@@ -78,6 +78,7 @@ void BuildOptionRow(Page& page, Transform* panel, int i) {
   K::Picture("Body", icon->transform(), "IM_lock", {0, -6}, {34, 26});
   page.option_Lock_Icons[i] = icon;
   page.option_Lock_Labels[i] = K::Label("LockLabel", lt, "", {14, 0}, {104, 80}, 24);
+  page.option_Lock_Labels[i]->wrap = false;
   page.m_pEffect[i]->SetActive(false);
 }
 

@@ -31,6 +31,9 @@ using BaseFrame::eSound;
 namespace {
 
 constexpr int kOptionTextSize = 28;
+constexpr int kLockLabelSize = 24;
+constexpr int kButtonSize = 32;
+constexpr int kTitleSize = 40;
 
 bool Shown(const eng::Ref<eng::GameObject>& part) { return part && part->activeSelf(); }
 
@@ -156,7 +159,9 @@ void SmeltingViewController::RefreshLocks() {
   m_pLockCount = options.LockCount();
   for (int i = 0; i < kOptions; ++i) {
     const bool locked = options.locks[i];
-    SetText(option_Lock_Labels[i], Common(locked ? "Common_Title_Unlock_M_1" : "Common_Title_Lock_M"));
+    if (option_Lock_Labels[i])
+      ShopWidgets::SetFitted(*option_Lock_Labels[i], Common(locked ? "Common_Title_Unlock_M_1" : "Common_Title_Lock_M"),
+                             kLockLabelSize);
     SetShown(option_Lock_Icons[i], locked);
     // With two locked, the third option stays open: its lock button goes.
     if (m_pOption_Lock[i]) SetShown(m_pOption_Lock[i]->gameObject(), m_pLockCount < 2 || locked);
@@ -172,7 +177,8 @@ void SmeltingViewController::OpenLockPopup(int slot) {
   SetText(lock_Title_Txt, Common(locked ? "Common_Title_Unlock_M_2" : "Common_Title_Lock_M"));
   SetText(lock_Description_Txt, Smelt(locked ? "Smelt_Unlock_Description" : "Smelt_Lock_Description"));
   if (lock_Price_Txt) SetShown(lock_Price_Txt->gameObject(), !locked);
-  SetText(lock_Ok_Txt, Common(locked ? "Common_Title_Unlock_M_1" : "Common_Title_Lock_M"));
+  if (lock_Ok_Txt) ShopWidgets::SetFitted(*lock_Ok_Txt, Common(locked ? "Common_Title_Unlock_M_1" : "Common_Title_Lock_M"), kButtonSize);
+  if (lock_Title_Txt) ShopWidgets::SetFitted(*lock_Title_Txt, lock_Title_Txt->text, kTitleSize);
 }
 
 void SmeltingViewController::Lock() {

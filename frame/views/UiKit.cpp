@@ -57,9 +57,20 @@ eng::Text* Label(const char* name, Transform* parent, const std::string& text, V
 
 int OneLineFontSize(const std::string& text, float width, int largest, int smallest) {
   constexpr float kAverageGlyphWidth = 0.6f;
-  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-  if (characters == 0) return largest;
-  const int fits = static_cast<int>(width / (static_cast<float>(characters) * kAverageGlyphWidth));
+  constexpr float kWideGlyphWidth = 1.0f;  // Hangul and CJK take a full em
+  float ems = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool wide = (point >= 0x1100 && point <= 0x11FF) || point >= 0x2E80;
+    ems += wide ? kWideGlyphWidth : kAverageGlyphWidth;
+    i += length;
+  }
+  if (ems == 0) return largest;
+  const int fits = static_cast<int>(width / ems);
   return std::clamp(fits, smallest, largest);
 }
 
