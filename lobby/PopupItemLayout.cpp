@@ -1,6 +1,7 @@
 #include "lobby/PopupItemLayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,7 +39,7 @@ void BuildItemCard(PopupUiViewController& popup, Transform* popupRoot) {
 void BuildVideoIcon(PopupUiViewController& popup) {
   if (!popup.widgets.btnGroupOkTxt) return;
   Transform* ok = popup.widgets.btnGroupOkTxt->transform()->parent();
-  popup.itemWidgets.videoIcon = K::Picture("VideoIcon", ok, "icon_buff", {-100, 30}, {44, 44});
+  popup.itemWidgets.videoIcon = K::Picture("VideoIcon", ok, "icon_buff", {-96, 28}, {40, 40});
   popup.itemWidgets.videoIcon->gameObject()->SetActive(false);
 }
 
@@ -59,10 +60,12 @@ void BuildSecretPanel(PopupUiViewController& popup, Transform* screen) {
   w.secretRewardTxt = AmountRow("Reward", t, -30, 56, w.secretIcons[1]);
   w.secretRewardBtn = K::TextButton("RewardBtn", t, "button_confirm", "", {-140, -200}, {240, 96});
   w.secretRewardBtn->onClick.AddListener([&popup] { popup.SecretRewardBtn(); });
-  K::Picture("Check", w.secretRewardBtn->transform(), "coin", {0, 0}, {56, 56});
+  w.secretRewardBtnIcon = K::Picture("Icon", w.secretRewardBtn->transform(), "coin", {-56, 0}, {44, 44});
+  w.secretRewardBtnTxt = K::Label("Amount", w.secretRewardBtn->transform(), "", {30, 0}, {140, 80}, 34);
   w.secretVideoBtn = K::TextButton("VideoBtn", t, "button", "", {140, -200}, {240, 96});
   w.secretVideoBtn->onClick.AddListener([&popup] { popup.SecretADRewardBtn(); });
-  K::Picture("VideoMark", w.secretVideoBtn->transform(), "icon_buff", {-84, 0}, {48, 48});
+  eng::Image* play = K::Picture("VideoMark", w.secretVideoBtn->transform(), "arrow_up", {-88, 0}, {36, 32});
+  play->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, -90));
   w.secretVideoRewardTxt = K::Label("VideoAmount", w.secretVideoBtn->transform(), "", {44, 0}, {110, 80}, 34);
   w.secretIcons[2] = K::Picture("VideoIcon", w.secretVideoBtn->transform(), "coin", {-36, 0}, {40, 40});
   w.secretRoot->SetActive(false);

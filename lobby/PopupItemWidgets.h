@@ -28,5 +28,7 @@ struct PopupItemWidgets {
   eng::Ref<eng::Text> secretIncreaseTxt;
   std::array<eng::Ref<eng::Image>, 3> secretIcons;  // value, reward, video reward
   eng::Ref<eng::Button> secretRewardBtn;
+  eng::Ref<eng::Text> secretRewardBtnTxt;
+  eng::Ref<eng::Image> secretRewardBtnIcon;
   eng::Ref<eng::Button> secretVideoBtn;
 };

@@ -7,7 +7,10 @@
 #include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteBank.h"
+#include "engine/core/RectTransform.h"
+#include "frame/views/UiKit.h"
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "fishing/FightingViewModel.h"
@@ -41,6 +44,7 @@ constexpr int kCapsuleBuffPercent = 20;
 constexpr int kBoostStep = 10;
 constexpr int kBoostCap = 100;
 constexpr float kYardsPerMetre = 1.093613f;
+constexpr float kCardPicture = 120;
 constexpr const char* kCoinIcon = "IC_coin";
 constexpr const char* kMCoinIcon = "IC_bcoin";
 
@@ -118,9 +122,13 @@ std::uint32_t BoostCounter(const PlayerViewModel& player, int wNum) {
 
 // The drawn sprite of a card picture: its own, the kind's shared one, or the blank icon.
 std::string CardSprite(const std::string& name) {
+  const eng::SpriteBank& sprites = eng::Graphics::sprites();
   const std::string drawn = ItemIcon::DrawnName(name);
-  if (eng::Graphics::sprites().Has(drawn)) return drawn;
+  if (sprites.Has(drawn)) return drawn;
+  if (sprites.Has(name + "_img")) return name + "_img";  // the buff pictures of the M-coin shop
   if (name == kCoinIcon) return "coin";
+  if (name.rfind("IC_feed", 0) == 0) return "bubble";
+  if (name.rfind("IM_hook", 0) == 0) return "needle";
   return "icon_placeholder";
 }
 
@@ -134,6 +142,17 @@ void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
 
 void SetSprite(const eng::Ref<eng::Image>& image, const std::string& name) {
   if (image) image->SetSprite(eng::Graphics::GetSprite(CardSprite(name)));
+}
+
+// The card's picture inside its square, in the sprite's own proportions.
+void SetCardPicture(const eng::Ref<eng::Image>& image, const std::string& name) {
+  if (!image) return;
+  const auto sprite = eng::Graphics::GetSprite(CardSprite(name));
+  image->SetSprite(sprite);
+  const eng::Vector2 native = sprite ? sprite->size() : eng::Vector2{1, 1};
+  const float longest = std::max(native.x, native.y);
+  if (longest <= 0) return;
+  UiKit::Rect(image->gameObject())->sizeDelta = {kCardPicture * native.x / longest, kCardPicture * native.y / longest};
 }
 
 const eng::Color kPanelText = eng::Color::Rgb(0x3a2a18);
@@ -519,7 +538,7 @@ void PopupUiViewController::PresentItems() {
   SetText(w.itemTitle, _itemCard.title);
   if (w.itemImg && _drawnCardImage != _itemCard.image) {
     _drawnCardImage = _itemCard.image;
-    SetSprite(w.itemImg, _itemCard.image);
+    SetCardPicture(w.itemImg, _itemCard.image);
   }
   SetShown(w.countRow, _itemCard.countShown);
   SetText(w.countTxt, _itemCard.count);
@@ -540,10 +559,12 @@ void PopupUiViewController::PresentItems() {
   SetShown(w.secretRoot, _itemCard.secretShown);
   SetText(w.secretValueTxt, _itemCard.secretValue);
   SetText(w.secretRewardTxt, _itemCard.secretReward);
+  SetText(w.secretRewardBtnTxt, _itemCard.secretReward);
   SetText(w.secretVideoRewardTxt, _itemCard.secretVideoReward);
   SetText(w.secretIncreaseTxt, _itemCard.secretIncrease);
   if (!_itemCard.secretIcon.empty() && _drawnSecretIcon != _itemCard.secretIcon) {
     _drawnSecretIcon = _itemCard.secretIcon;
     for (const auto& icon : w.secretIcons) SetSprite(icon, _itemCard.secretIcon);
+    SetSprite(w.secretRewardBtnIcon, _itemCard.secretIcon);
   }
 }

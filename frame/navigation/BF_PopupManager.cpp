@@ -110,7 +110,12 @@ void BF_PopupManager::OpenActiveAquaPopup(bool flagMaxFish, int Message, bool is
                                    iconImgName);
 }
 
-void BF_PopupManager::OpenSecretRewradAd() { CommonPopup().SecretAD(); }
+void BF_PopupManager::OpenSecretRewradAd() {
+  // The video doubles the reward of the secret panel in front; only without one is a popup spawned.
+  const auto& history = FlowNavigationHelper::Navigator().History();
+  auto* front = history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
+  (front && front->_itemCard.secretShown ? *front : CommonPopup()).SecretAD();
+}
 
 void BF_PopupManager::OpenMultiInfoPopup() { CommonPopup().OpenMultiInfo(); }
 
