@@ -22,6 +22,7 @@
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "shop/ShopViewController.h"
 
 namespace {
 
@@ -274,10 +275,15 @@ void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
       _noticeAdBuffTxt = CommonText("Common_Title_Unlimited_Hook_M");
       _okAction = [] { ScreenMissing("the ad turtle video"); };
       break;
+    case 101:
+      _okAction = [] {
+        auto& ioc = BaseFrame::BF_App::Ioc();
+        if (ioc.IsRegistered<ShopViewController>()) ioc.GetInstance<ShopViewController>()->Select_Ok_BtnAction();
+      };
+      break;
     case 1:
     case 3:
-    case 4:
-    case 101: {
+    case 4: {
       const std::uint16_t type = wType;
       _okAction = [type] { ScreenMissing("the answer of question " + std::to_string(type)); };
       break;

@@ -16,6 +16,7 @@
 #include "frame/views/ViewControllerEffector.h"
 #include "shop/IShopEquipmentGrid.h"
 #include "shop/ShopPanelsLayout.h"
+#include "shop/ShopServiceHooks.h"
 #include "shop/ShopViewController.h"
 #include "shop/ShopWidgets.h"
 
@@ -97,7 +98,7 @@ constexpr Entry kCoinEntries[] = {
     {"Shop_line", "Common_Title_Fishing_Line_M", "IC_buff_line_img", &ShopViewController::Shop_line_btnAction},
     {"Shop_hook", "Common_Title_Hook_M", "needle", &ShopViewController::Shop_hook_btnAction},
     {"Shop_coin", "Common_Title_Coin_M_1", "coin", &ShopViewController::Shop_coin_btnAction},
-    {"Shop_Feed", "Common_Title_Feed_M", "bubble", &ShopViewController::Shop_Feed_btnAction},
+    {"Shop_Feed", "Common_Title_Feed_M", "IC_feed_shop01", &ShopViewController::Shop_Feed_btnAction},
     {"Shop_Free_Coin", "Common_Title_Ad_Shop_M", "star", &ShopViewController::Shop_Free_Coin_btnAction},
 };
 
@@ -149,6 +150,7 @@ void BuildPurchaseBack(ShopViewController& shop, Transform* root) {
 }  // namespace
 
 void ShopPageLayout::Register() {
+  ShopServiceHooks::InstallStoreHooks();
   if (!eng::Templates::Has(ShopViewController::kTemplateName)) eng::Templates::Register(ShopViewController::kTemplateName, &Build);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ZRADs.h"
 #include "platform/ZRPlatform.h"
 #include "shop/IShopEquipmentGrid.h"
+#include "shop/ShopServiceHooks.h"
 
 using BaseFrame::BF_App;
 using BaseFrame::FlowNavigationHelper;
@@ -47,7 +48,10 @@ bool KoreanGame() { return BF_App::IsKorean(); }
 
 }  // namespace
 
-void ShopViewController::Awake() { ViewController::Awake(); }
+void ShopViewController::Awake() {
+  ViewController::Awake();
+  ShopServiceHooks::InstallAdHooks();
+}
 
 void ShopViewController::OnDestroy() {
   auto& ioc = BF_App::Ioc();
@@ -88,6 +92,12 @@ void ShopViewController::Show() {
   if (m_pGridHost) m_pGridHost->SetScrollHeightSize();
   ResetPanels();
   ApplyEntryFlags();
+  SetFreeCoinTime();
+  SetBuffSlot();
+  const GameSystemGroupBundle& system = _playerVm->PlayerBundle->GameSystemGroup;
+  const bool entryFlagLeft = system.m_flagViewShopAD || system.m_flagCheckNeedle || system.m_flagCheckCoin ||
+                             system.m_flagCheckFeed;
+  if (!entryFlagLeft && !IsShown(m_pPremiumPopup)) OpenPremiumOffer();
 }
 
 void ShopViewController::Hide() { ViewController::Hide(); }
@@ -102,7 +112,11 @@ void ShopViewController::ResetPanels() {
   SetShown(_coinShopBtnOff, false);
   SetShown(_mcoinShopBtnOn, false);
   SetShown(m_pPremiumPopup, false);
+  PremiumTimeCheck();
+  InitMCoinShop();
   InitCoinShop();
+  WriteMCoinLabels();
+  WriteAdLabels();
   for (const auto* panel : {&m_pMultiShopList, &m_pPanel, &m_pHookSlot, &m_pCoinSlot, &m_pFeedSlot, &m_pAdBuffSlot,
                             &m_pPremiumPopup, &m_pUITitle, &m_pPurchaseBack})
     SetShown(*panel, false);
@@ -120,15 +134,18 @@ void ShopViewController::ApplyEntryFlags() {
   } else if (system.m_flagCheckCoin) {
     HideBigSaleBanner();
     OpenSubPanel(m_pCoinSlot, "Common_Title_Coin_M_1");
+    ShowCoinPackPanel();
     system.m_flagCheckCoin = false;
   } else if (system.m_flagCheckFeed) {
     OpenSubPanel(m_pFeedSlot, "Common_Title_Feed_M");
+    ShowFeedPackPanel();
     system.m_flagCheckFeed = false;
     SetShown(_feedCoolingOffObj, KoreanGame());
   }
   if (system.m_flagViewShopAD) {
     OpenSubPanel(m_pAdBuffSlot, "Common_Title_Ad_Shop_M");
     system.m_flagViewShopAD = false;
+    ReloadAdCounts();
   }
   if (system.m_flagBackNoNeedle) {
     OpenSubPanel(m_pHookSlot, "Common_Title_Hook_M");
@@ -198,7 +215,7 @@ void ShopViewController::M_coin_shop_btnAction() {
   SetShown(_mcoinShopBtnOff, false);
   SetShown(_coinShopBtnOff, true);
   SetShown(_mcoinShopBtnOn, true);
-  if (BaseUIViewController* bar = TopBar()) bar->m_isShowBCoin = true;
+  InitMCoinShop();
 }
 
 // ---- sub-panels of the coin list ----
@@ -239,17 +256,20 @@ void ShopViewController::Shop_hook_btnAction() {
 void ShopViewController::Shop_coin_btnAction() {
   ButtonSound();
   OpenSubPanel(m_pCoinSlot, "Common_Title_Coin_M_1");
+  ShowCoinPackPanel();
 }
 
 void ShopViewController::Shop_Feed_btnAction() {
   ButtonSound();
   OpenSubPanel(m_pFeedSlot, "Common_Title_Feed_M");
+  ShowFeedPackPanel();
   SetShown(_feedCoolingOffObj, KoreanGame());
 }
 
 void ShopViewController::Shop_Free_Coin_btnAction() {
   ButtonSound();
   OpenSubPanel(m_pAdBuffSlot, "Common_Title_Ad_Shop_M");
+  ReloadAdCounts();
 }
 
 // ---- the shared OK of the buy confirmations ----
@@ -272,8 +292,10 @@ void ShopViewController::popup_ok_btnAction() {
     case PurchaseKind::Equipment:
       if (m_pGridHost) m_pGridHost->BuyItem(m_wItemID);
       break;
-    default:
-      break;
+    case PurchaseKind::Needle: BuyNeedle(m_wNeedleNum); break;
+    case PurchaseKind::Feed: BuyFeed(m_wFeedNum); break;
+    case PurchaseKind::MCoinItem: BuyBCoin(m_wBCoinNum); break;
+    case PurchaseKind::None: break;
   }
 }
 
@@ -299,6 +321,7 @@ void ShopViewController::OnBackKey() {
   if (DataManager::IsPrevPageAqua) DataManager::isShopBackAqua = true;
   if (BaseFrame::BF_PopupManager::ActivePopup()) return;
   if (!_playerVm) return;
+  if (IsShown(m_pPremiumPopup)) return Premium_Close_btnAction();
   GameSystemGroupBundle& system = _playerVm->PlayerBundle->GameSystemGroup;
   if (system.m_flagCheckNeedle || system.m_flagCheckCoin) return LeaveFromEntryPanel();
   if (SubPanelOpen()) {

@@ -1,5 +1,7 @@
 #include "shop/ShopWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -9,8 +11,24 @@
 #include "lobby/LobbyWidgets.h"
 
 namespace {
+
 constexpr int kSmallestFont = 16;
+constexpr float kNarrowGlyph = 0.6f;  // Latin, Cyrillic and the like, in font sizes
+constexpr float kWideGlyph = 1.0f;    // the CJK scripts and Hangul
+
+// The text's width in font sizes.
+float Ems(const std::string& text) {
+  float ems = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
+    const bool wide = byte >= 0xE3 && byte <= 0xED;  // U+3000 to U+DFFF: CJK, kana, Hangul
+    ems += wide ? kWideGlyph : kNarrowGlyph;
+  }
+  return ems;
 }
+
+}  // namespace
 
 const eng::Color ShopWidgets::kPanelText = UiKit::Hex("#3a2a18");
 const eng::Color ShopWidgets::kCoinGold = UiKit::Hex("#ffd84a");
@@ -30,7 +48,9 @@ eng::Text* ShopWidgets::FittedLabel(const char* name, eng::Transform* parent, co
 void ShopWidgets::SetFitted(eng::Text& label, const std::string& text, int largest) {
   label.text = text;
   const float width = static_cast<eng::RectTransform*>(label.transform())->sizeDelta.x;
-  label.fontSize = UiKit::OneLineFontSize(text, width, largest, kSmallestFont);
+  const float ems = Ems(text);
+  const int fits = ems > 0 ? static_cast<int>(width / ems) : largest;
+  label.fontSize = std::clamp(fits, kSmallestFont, largest);
 }
 
 eng::Button* ShopWidgets::Button(const char* name, eng::Transform* parent, const char* sprite, const std::string& text,
