@@ -10,6 +10,7 @@
 #include "frame/localization/BF_Localization.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "lobby/HubShopConfirmations.h"
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 
@@ -18,6 +19,8 @@ namespace BaseFrame {
 void BF_PopupManager::Init() {
   _playerVm = BF_App::Ioc().GetInstance<PlayerViewModel>();
   _fightVm = BF_App::Ioc().GetInstance<FightingViewModel>();
+  // The shop opens its buy confirmations on the common popup through this.
+  if (!BF_App::Ioc().IsRegistered<IShopConfirmations>()) BF_App::Ioc().Register<IShopConfirmations, HubShopConfirmations>();
 }
 
 bool BF_PopupManager::ActivePopup() { return FlowNavigationHelper::HasPopup(ePopupUi::Popup_Ui); }

@@ -254,3 +254,16 @@ TEST_F(EquipGridTest, TheLineShowsMetresOrYards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipPriceTest, TheSalePriceIsAFifthTruncated) {
+  tbl_item item;
+  item.nPrice_Cost = 12345;
+  EXPECT_EQ(EquipPurchase::PriceOf(item, true), 2469);
+  EXPECT_EQ(EquipPurchase::PriceOf(item, false), 12345);
+  item.nPrice_Cost = 4;
+  EXPECT_EQ(EquipPurchase::PriceOf(item, true), 0);
+}
+
+}  // namespace
