@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/app/BF_App.h"
@@ -114,10 +115,14 @@ void BF_PopupManager::OpenActiveAquaPopup(bool flagMaxFish, int Message, bool is
 }
 
 void BF_PopupManager::OpenSecretRewradAd() {
-  // The video doubles the reward of the secret panel in front; only without one is a popup spawned.
+  // The video doubles the reward of the secret panel in front.
   const auto& history = FlowNavigationHelper::Navigator().History();
   auto* front = history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
-  (front && front->_itemCard.secretShown ? *front : CommonPopup()).SecretAD();
+  if (!front || !front->_itemCard.secretShown) {
+    eng::Log::Warning(eng::LogCategory::Contents, "The secret video ended with no secret reward in front; nothing to pay");
+    return;
+  }
+  front->SecretAD();
 }
 
 void BF_PopupManager::OpenMultiInfoPopup() { CommonPopup().OpenMultiInfo(); }
