@@ -36,6 +36,9 @@ using BaseFrame::BF_PopupManager;
 using BaseFrame::BF_Sound;
 using BaseFrame::eSound;
 
+using UiKit::SetShown;
+using UiKit::SetText;
+
 namespace {
 
 constexpr int kCapsuleBuyCount = 10;
@@ -130,14 +133,6 @@ std::string CardSprite(const std::string& name) {
   if (name.rfind("IC_feed", 0) == 0) return "bubble";
   if (name.rfind("IM_hook", 0) == 0) return "needle";
   return "icon_placeholder";
-}
-
-void SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
-  if (part && part->activeSelf() != shown) part->SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 void SetSprite(const eng::Ref<eng::Image>& image, const std::string& name) {
@@ -481,31 +476,7 @@ void PopupUiViewController::SetActiveAquaPopup(bool flagMaxFish, int Message, bo
                                                const std::string& exp, int fishCount, bool isFood, bool isIconShow,
                                                const std::string& iconName, const std::string& iconImgName) {
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
-  _btnGroupShown = true;
-  _itemCard.videoIconShown = false;
-  _baseTouchText.clear();
-  _touchAction = nullptr;
-  _noticeTxt = Popup("Popup_" + std::to_string(Message));
-  // The text takes the fish count where it says "{0}".
-  if (auto at = _noticeTxt.find("{0}"); fishCount != 0 && at != std::string::npos)
-    _noticeTxt.replace(at, 3, std::to_string(fishCount));
-  _rewardItemImg = isFood ? "IC_feed" : kCoinIcon;
-  _rewardItemTxt = isPrice ? price : std::string();
-  _itemCard.grownShown = flagMaxFish;
-  _rewardExpTxt = flagMaxFish ? exp : std::string();
-  if (isIconShow) {
-    // The item card in place of the reward line.
-    _itemCard.shown = true;
-    _itemCard.priceShown = true;
-    _itemCard.countShown = false;
-    _itemCard.title = iconName;
-    _itemCard.image = iconImgName;
-    _itemCard.price = _rewardItemTxt;
-    _itemCard.priceIcon = _rewardItemImg;
-    _rewardItemTxt.clear();
-    _rewardItemImg.clear();
-  }
-  _okAction = [] {
+  std::function<void()> ok = [] {
     auto& ioc = BaseFrame::BF_App::Ioc();
     if (!ioc.IsRegistered<IAquaPopupOwner>()) {
       eng::Log::Warning(eng::LogCategory::Navigation, "The aquarium popup's OK has no aquarium page to answer");
@@ -513,6 +484,26 @@ void PopupUiViewController::SetActiveAquaPopup(bool flagMaxFish, int Message, bo
     }
     ioc.GetInstance<IAquaPopupOwner>()->PopupOkBtnAction();
   };
+  _noticeTxt = Popup("Popup_" + std::to_string(Message));
+  // The text takes the fish count where it says "{0}".
+  if (auto at = _noticeTxt.find("{0}"); fishCount != 0 && at != std::string::npos)
+    _noticeTxt.replace(at, 3, std::to_string(fishCount));
+  const std::string icon = isFood ? "IC_feed" : kCoinIcon;
+  const std::string amount = isPrice ? price : std::string();
+  _itemCard.grownShown = flagMaxFish;
+  _rewardExpTxt = flagMaxFish ? exp : std::string();
+  if (isIconShow) {
+    // The item card in place of the reward line.
+    ItemQuestion(iconName, iconImgName, amount, std::move(ok));
+    _itemCard.priceIcon = icon;
+    return;
+  }
+  _rewardItemImg = icon;
+  _rewardItemTxt = amount;
+  _btnGroupShown = true;
+  _baseTouchText.clear();
+  _touchAction = nullptr;
+  _okAction = std::move(ok);
   _cancelAction = [this] { OnBackKey(); };
 }
 

@@ -19,6 +19,9 @@
 
 using BaseFrame::BF_Localization;
 
+using UiKit::SetShown;
+using UiKit::SetText;
+
 namespace {
 
 constexpr float kYardsPerMetre = 1.093613f;
@@ -28,14 +31,6 @@ constexpr int kDescSize = 22;
 constexpr int kSmallestText = 14;
 const eng::Color kSoldColour = eng::Color::Rgb(0x137ca3);
 const eng::Color kEquippedColour = eng::Color::Rgb(0x2fc7ff);
-
-void SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
-  if (part && part->activeSelf() != shown) part->SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 // One line, shrunk to the cell's width in long languages.
 void SetFitted(const eng::Ref<eng::Text>& label, const std::string& text, int largest) {

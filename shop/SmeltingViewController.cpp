@@ -13,6 +13,7 @@
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/sound/BF_Sound.h"
 #include "lobby/BaseUIViewController.h"
+#include "frame/views/UiKit.h"
 #include "model/PlayerViewModel.h"
 #include "platform/ZRPlatform.h"
 #include "shop/EquipPurchase.h"
@@ -28,6 +29,9 @@ using BaseFrame::BF_PopupManager;
 using BaseFrame::BF_Sound;
 using BaseFrame::eSound;
 
+using UiKit::SetShown;
+using UiKit::SetText;
+
 namespace {
 
 constexpr int kOptionTextSize = 28;
@@ -36,14 +40,6 @@ constexpr int kButtonSize = 32;
 constexpr int kTitleSize = 40;
 
 bool Shown(const eng::Ref<eng::GameObject>& part) { return part && part->activeSelf(); }
-
-void SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
-  if (part && part->activeSelf() != shown) part->SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 void OnClick(const eng::Ref<eng::Button>& button, std::function<void()> action) {
   if (button) button->onClick.AddListener(std::move(action));
