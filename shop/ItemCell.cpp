@@ -31,6 +31,11 @@ constexpr int kDescSize = 22;
 constexpr int kSmallestText = 14;
 const eng::Color kSoldColour = eng::Color::Rgb(0x137ca3);
 const eng::Color kEquippedColour = eng::Color::Rgb(0x2fc7ff);
+// Texts on paper, and on the dark cell of a sold item.
+const eng::Color kNameOnPaper = eng::Color::Rgb(0x3a2a18);
+const eng::Color kStatOnPaper = eng::Color::Rgb(0x2e9a44);
+const eng::Color kLevelOnPaper = eng::Color::Rgb(0x2a78c8);
+const eng::Color kOnDark = eng::Color::Rgb(0xe9f7ff);
 
 // One line, shrunk to the cell's width in long languages.
 void SetFitted(const eng::Ref<eng::Text>& label, const std::string& text, int largest) {
@@ -134,6 +139,10 @@ void ItemCell::DrawLook() {
   SetShown(m_pUILabelPriceICon, priced);
   if (m_pUILabelPrice) SetShown(eng::Ref<eng::GameObject>(m_pUILabelPrice->gameObject()), priced);
   if (m_pCellButton) m_pCellButton->SetEnabled(state_ == State::Buyable);
+  const bool dark = state_ == State::Sold;
+  if (m_pUILabelName) m_pUILabelName->color = dark ? kOnDark : kNameOnPaper;
+  if (m_pUILabelDesc) m_pUILabelDesc->color = dark ? kOnDark : kStatOnPaper;
+  if (m_pUILabelNumber) m_pUILabelNumber->color = dark ? kOnDark : kLevelOnPaper;
   if (state_ == State::Buyable && m_pUIButtonSlot) m_pUIButtonSlot->colors.fadeDuration = kSlotFadeSeconds;
 }
 
