@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "collection/aquarium/AquaSlotManager.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "model/UnbiasedDateTime.h"
 #include "shop/ShopAdCoolDown.h"
@@ -94,6 +95,17 @@ TEST_F(ShopAdRewardTest, AVideoWatchedFromThePanelPaysOnceThenTheOfferRestsAndCo
   EXPECT_EQ(game.Player().GetAdCount(eAdCoolDown::Coin), 0u);
   EXPECT_TRUE(Offer(eAdCoolDown::Coin).button->enabled());
   EXPECT_EQ(game.Player().GetCoin(), coins + 900);
+}
+
+TEST_F(ShopAdRewardTest, TheFeedVideoFillsTheAquariumsStock) {
+  StartAds();
+  OpenAdPanel();
+  const int feed = AquaSlotManager::Instance().m_FishFood;
+  Press(Offer(eAdCoolDown::Feed).button);
+  game.harness.StepSeconds(ads->options().rewardedSeconds + 0.1f);
+  CloseVideo();
+  EXPECT_EQ(AquaSlotManager::Instance().m_FishFood, feed + 2);  // the feed row's amount
+  EXPECT_EQ(Offer(eAdCoolDown::Feed).coolTime->text, "0:10");
 }
 
 TEST_F(ShopAdRewardTest, AVideoClosedEarlyPaysNothingAndTheOfferStaysAvailable) {
