@@ -6,6 +6,8 @@
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
 #include "engine/reactive/Observables.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Image.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/sound/BF_Sound.h"
@@ -73,7 +75,12 @@ void ShopViewController::SetAdTimeText(eAdCoolDown kind) {
   const ShopAdCoolDown::Look look = ShopAdCoolDown::LookOf(_playerVm->GetAdTime(kind));
   AdOffer& offer = Offer(kind);
   SetText(offer.coolTime, look.text);
-  if (eng::Button* button = offer.button.get()) button->SetEnabled(look.enabled);
+  if (eng::Button* button = offer.button.get()) {
+    button->SetEnabled(look.enabled);
+    // A resting offer looks disabled, not only refuses the finger.
+    if (auto* face = button->gameObject()->GetComponent<eng::Image>())
+      face->SetSprite(eng::Graphics::GetSprite(look.enabled ? "button_confirm" : "button_disabled"));
+  }
   SetShown(offer.image, look.enabled);
   SetShown(offer.timeIcon, !look.enabled);
 }
@@ -122,7 +129,11 @@ void ShopViewController::SetFreeCoinTime() {
   const std::uint16_t t = _playerVm->PlayerBundle->AdGroup.m_wFreeCoinTime;
   const ShopAdCoolDown::Look look = ShopAdCoolDown::LookOf(t);
   SetText(m_pUILabelFreeCoin, look.enabled ? ShopWidgets::Common("Common_Title_Ad_Shop_M") : look.text);
-  if (eng::Button* button = m_pUIButtonFreeCoin.get()) button->SetEnabled(look.enabled);
+  if (eng::Button* button = m_pUIButtonFreeCoin.get()) {
+    button->SetEnabled(look.enabled);
+    if (auto* face = button->gameObject()->GetComponent<eng::Image>())
+      face->color = look.enabled ? eng::Color::white() : ShopWidgets::kRestingTint;
+  }
   SetShown(m_pFreeCoinTimeIcon, !look.enabled);
 }
 

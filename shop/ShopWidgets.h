@@ -19,6 +19,7 @@ class ShopWidgets {
   static const eng::Color kPanelText;
   static const eng::Color kCoinGold;
   static const eng::Color kMCoinViolet;
+  static const eng::Color kRestingTint;  // over a card that cannot be pressed yet
 
   // A warm paper card that takes no touches.
   static eng::Image* Card(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
