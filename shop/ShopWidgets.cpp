@@ -76,3 +76,7 @@ eng::GameObject* ShopWidgets::Blocker(const char* name, eng::Transform* parent, 
 }
 
 std::string ShopWidgets::Common(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextCommon(key); }
+
+void ShopWidgets::SetText(const eng::Ref<eng::Text>& label, const std::string& text, int largest) {
+  if (eng::Text* t = label.get()) SetFitted(*t, text, largest);
+}
