@@ -119,6 +119,13 @@ void BuildCoinList(ShopViewController& shop, Transform* root) {
   GameObject* list = K::Node("CoinShopList", root, {0, kContentY}, kContentSize);
   shop.m_pCoinShopList = list;
   for (int i = 0; i < 8; ++i) shop.m_pCoinListBtns[static_cast<std::size_t>(i)] = CoinEntry(shop, list->transform(), kCoinEntries[i], i);
+  // The free-coin entry carries its own cool-down.
+  eng::Button* freeCoin = shop.m_pCoinListBtns[7].get();
+  shop.m_pUIButtonFreeCoin = freeCoin;
+  shop.m_pUILabelFreeCoin = freeCoin->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>();
+  shop.m_pFreeCoinTimeIcon =
+      K::Picture("IC_time_icon", freeCoin->gameObject()->transform(), "dial", {-kEntrySize.x / 2 + 36, kEntrySize.y / 2 - 36},
+                 {48, 48})->gameObject();
   Transform* rod = shop.m_pCoinListBtns[0]->gameObject()->transform();
   shop.m_pRodRedBean = K::Picture("RodRedBean", rod, "knob", {kEntrySize.x / 2 - 24, kEntrySize.y / 2 - 24}, {36, 36},
                                   K::Hex("#e8463a"))->gameObject();

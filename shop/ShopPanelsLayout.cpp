@@ -290,7 +290,7 @@ void ShopPanelsLayout::BuildPremiumOffer(ShopViewController& shop, Transform* ro
   shop.m_pPreminumBase = base;
   GameObject* event = K::Node("PreminumEvent", t, {0, 0}, {620, 820});
   contents(event->transform(), 2, kEventRed);
-  eng::Image* badge = K::Picture("Double", event->transform(), "bubble", {230, 260}, {96, 96}, kEventRed);
+  eng::Image* badge = K::Picture("Double", event->transform(), "bubble", {-240, 250}, {96, 96}, kEventRed);
   K::Label("x2", badge->transform(), "x2", {0, 0}, {96, 96}, 40);
   shop.PremiumLimiteCount_Label2 = W::FittedLabel("Tries", event->transform(), "", {0, -140}, {560, 50}, 30);
   shop.m_pPreminumEvent = event;

@@ -1,5 +1,6 @@
 #include "shop/ShopServiceHooks.h"
 
+#include "collection/aquarium/AquaSlotManager.h"
 #include "engine/core/GameObject.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
@@ -36,6 +37,11 @@ void ShopServiceHooks::InstallAdHooks() {
   auto redraw = [](eAdCoolDown kind) {
     if (ShopViewController* shop = OpenShop()) shop->SetAdTimeText(kind);
   };
-  ZRADs::Instance().m_AdCombine->hooks.refreshShopAdLabel = redraw;
+  ZRADCombineHooks& front = ZRADs::Instance().m_AdCombine->hooks;
+  front.refreshShopAdLabel = redraw;
+  // The feed offer's reward goes to the aquarium's stock, saved with it.
+  front.addFishFood = [](int amount) {
+    if (AquaSlotManager::HasInstance()) AquaSlotManager::Instance().AddFishFood(amount);
+  };
   if (BaseFrame::BF_App::HasInstance()) BaseFrame::BF_App::Instance().timers().hooks.refreshShopAdLabel = redraw;
 }

@@ -2,7 +2,7 @@
 
 // What the shop wires into the store purchase and the ad front: the purchase backdrop (the
 // first open page of shop and in-game page), the first-purchase looks after a grant, and the
-// ad-offer labels the ad front and the app's resume recompute redraw.
+// ad-offer labels the ad front and the app's resume recompute redraw, and the feed offer's reward.
 class ShopServiceHooks {
  public:
   // At start, before any purchase can run.

@@ -19,28 +19,20 @@
 #include "platform/ZRPlatform.h"
 #include "shop/IShopEquipmentGrid.h"
 #include "shop/ShopServiceHooks.h"
+#include "shop/ShopWidgets.h"
 
 using BaseFrame::BF_App;
 using BaseFrame::FlowNavigationHelper;
 using BaseFrame::ePageUi;
 using BaseFrame::eScene;
 
+using W = ShopWidgets;
+
 namespace {
 
 constexpr float kAdShopBackDelay = 0.4f;
 constexpr int kBaseRod = 1000, kBaseReel = 2000, kBaseLure = 3000, kBaseLine = 4000;
 constexpr int kSmeltingLeftShop = 2, kSmeltingDone = 3;
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const eng::Ref<C>& component, bool shown) {
-  if (C* c = component.get()) c->gameObject()->SetActive(shown);
-}
-
-bool IsShown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
 
 void ButtonSound() { BaseFrame::BF_Sound::Instance().PlayEffect(BaseFrame::eSound::FX_UI_Button); }
 
@@ -97,7 +89,7 @@ void ShopViewController::Show() {
   const GameSystemGroupBundle& system = _playerVm->PlayerBundle->GameSystemGroup;
   const bool entryFlagLeft = system.m_flagViewShopAD || system.m_flagCheckNeedle || system.m_flagCheckCoin ||
                              system.m_flagCheckFeed;
-  if (!entryFlagLeft && !IsShown(m_pPremiumPopup)) OpenPremiumOffer();
+  if (!entryFlagLeft && !W::IsShown(m_pPremiumPopup)) OpenPremiumOffer();
 }
 
 void ShopViewController::Hide() { ViewController::Hide(); }
@@ -108,10 +100,10 @@ void ShopViewController::ResetPanels() {
     const auto& layers = root->transform()->children();
     for (std::size_t i = 0; i + 1 < layers.size(); ++i) layers[i]->gameObject()->SetActive(true);
   }
-  for (const auto* look : {&_coinShopBtnOn, &_coinShopBtnOff, &_mcoinShopBtnOn, &_mcoinShopBtnOff}) SetShown(*look, true);
-  SetShown(_coinShopBtnOff, false);
-  SetShown(_mcoinShopBtnOn, false);
-  SetShown(m_pPremiumPopup, false);
+  for (const auto* look : {&_coinShopBtnOn, &_coinShopBtnOff, &_mcoinShopBtnOn, &_mcoinShopBtnOff}) W::SetShown(*look, true);
+  W::SetShown(_coinShopBtnOff, false);
+  W::SetShown(_mcoinShopBtnOn, false);
+  W::SetShown(m_pPremiumPopup, false);
   PremiumTimeCheck();
   InitMCoinShop();
   InitCoinShop();
@@ -119,8 +111,8 @@ void ShopViewController::ResetPanels() {
   WriteAdLabels();
   for (const auto* panel : {&m_pMultiShopList, &m_pPanel, &m_pHookSlot, &m_pCoinSlot, &m_pFeedSlot, &m_pAdBuffSlot,
                             &m_pPremiumPopup, &m_pUITitle, &m_pPurchaseBack})
-    SetShown(*panel, false);
-  SetShown(m_pUIButtonCoolingOff, KoreanGame());
+    W::SetShown(*panel, false);
+  W::SetShown(m_pUIButtonCoolingOff, KoreanGame());
 }
 
 // Steps 11 to 15: the one-shot entry flags other screens set before pushing the page.
@@ -140,7 +132,7 @@ void ShopViewController::ApplyEntryFlags() {
     OpenSubPanel(m_pFeedSlot, "Common_Title_Feed_M");
     ShowFeedPackPanel();
     system.m_flagCheckFeed = false;
-    SetShown(_feedCoolingOffObj, KoreanGame());
+    W::SetShown(_feedCoolingOffObj, KoreanGame());
   }
   if (system.m_flagViewShopAD) {
     OpenSubPanel(m_pAdBuffSlot, "Common_Title_Ad_Shop_M");
@@ -153,7 +145,7 @@ void ShopViewController::ApplyEntryFlags() {
   }
   if (game.BigSaleShopMove) {
     OpenGrid(1, "Common_Title_Big_Sale_M");
-    SetShown(m_pBigSale, true);
+    W::SetShown(m_pBigSale, true);
     game.BigSaleChance = 1;
     game.isBigSale = true;
     game.BigSaleShopMove = false;
@@ -161,10 +153,10 @@ void ShopViewController::ApplyEntryFlags() {
 }
 
 void ShopViewController::OpenSubPanel(const eng::Ref<eng::GameObject>& panel, const char* titleKey) {
-  SetShown(m_pMultiShop, false);
-  SetShown(m_pCoinShopList, false);
-  SetShown(panel, true);
-  SetShown(m_pUITitle, true);
+  W::SetShown(m_pMultiShop, false);
+  W::SetShown(m_pCoinShopList, false);
+  W::SetShown(panel, true);
+  W::SetShown(m_pUITitle, true);
   SetTitle(titleKey);
 }
 
@@ -181,11 +173,11 @@ void ShopViewController::SetTitle(const char* key) {
 }
 
 void ShopViewController::HideBigSaleBanner() {
-  if (_playerVm->PlayerBundle->GameInfo.isBigSale && IsShown(m_pBigSale)) SetShown(m_pBigSale, false);
+  if (_playerVm->PlayerBundle->GameInfo.isBigSale && W::IsShown(m_pBigSale)) W::SetShown(m_pBigSale, false);
 }
 
 void ShopViewController::ShowRodRedBean() {
-  SetShown(m_pRodRedBean, _playerVm && _playerVm->PlayerBundle->PlayerInfoGroup.m_flagRodRedBean);
+  W::SetShown(m_pRodRedBean, _playerVm && _playerVm->PlayerBundle->PlayerInfoGroup.m_flagRodRedBean);
 }
 
 void ShopViewController::InitCoinShop() {
@@ -196,25 +188,25 @@ void ShopViewController::InitCoinShop() {
 
 void ShopViewController::Coin_shop_btnAction() {
   ButtonSound();
-  SetShown(m_pUITitle, false);
-  SetShown(m_pCoinShopList, true);
-  SetShown(m_pMultiShopList, false);
-  SetShown(_coinShopBtnOn, true);
-  SetShown(_mcoinShopBtnOff, true);
-  SetShown(_coinShopBtnOff, false);
-  SetShown(_mcoinShopBtnOn, false);
+  W::SetShown(m_pUITitle, false);
+  W::SetShown(m_pCoinShopList, true);
+  W::SetShown(m_pMultiShopList, false);
+  W::SetShown(_coinShopBtnOn, true);
+  W::SetShown(_mcoinShopBtnOff, true);
+  W::SetShown(_coinShopBtnOff, false);
+  W::SetShown(_mcoinShopBtnOn, false);
   InitCoinShop();
 }
 
 void ShopViewController::M_coin_shop_btnAction() {
   ButtonSound();
-  SetShown(m_pUITitle, false);
-  SetShown(m_pCoinShopList, false);
-  SetShown(m_pMultiShopList, true);
-  SetShown(_coinShopBtnOn, false);
-  SetShown(_mcoinShopBtnOff, false);
-  SetShown(_coinShopBtnOff, true);
-  SetShown(_mcoinShopBtnOn, true);
+  W::SetShown(m_pUITitle, false);
+  W::SetShown(m_pCoinShopList, false);
+  W::SetShown(m_pMultiShopList, true);
+  W::SetShown(_coinShopBtnOn, false);
+  W::SetShown(_mcoinShopBtnOff, false);
+  W::SetShown(_coinShopBtnOff, true);
+  W::SetShown(_mcoinShopBtnOn, true);
   InitMCoinShop();
 }
 
@@ -224,7 +216,7 @@ void ShopViewController::Shop_rod_btnAction() {
   ButtonSound();
   OpenGrid(1, "Common_Title_Fishing_Rod_M");
   if (!_playerVm) return;
-  if (_playerVm->PlayerBundle->GameInfo.isBigSale) SetShown(m_pBigSale, true);
+  if (_playerVm->PlayerBundle->GameInfo.isBigSale) W::SetShown(m_pBigSale, true);
   PlayerInfoGroupBundle& info = _playerVm->PlayerBundle->PlayerInfoGroup;
   if (info.m_flagRodRedBean) {
     info.m_flagRodRedBean = false;
@@ -263,7 +255,7 @@ void ShopViewController::Shop_Feed_btnAction() {
   ButtonSound();
   OpenSubPanel(m_pFeedSlot, "Common_Title_Feed_M");
   ShowFeedPackPanel();
-  SetShown(_feedCoolingOffObj, KoreanGame());
+  W::SetShown(_feedCoolingOffObj, KoreanGame());
 }
 
 void ShopViewController::Shop_Free_Coin_btnAction() {
@@ -275,10 +267,10 @@ void ShopViewController::Shop_Free_Coin_btnAction() {
 // ---- the shared OK of the buy confirmations ----
 
 ShopViewController::PurchaseKind ShopViewController::VisiblePurchaseKind() const {
-  if (IsShown(m_pPanel)) return PurchaseKind::Equipment;
-  if (IsShown(m_pHookSlot)) return PurchaseKind::Needle;
-  if (IsShown(m_pFeedSlot)) return PurchaseKind::Feed;
-  if (IsShown(m_pMultiShopList)) return PurchaseKind::MCoinItem;
+  if (W::IsShown(m_pPanel)) return PurchaseKind::Equipment;
+  if (W::IsShown(m_pHookSlot)) return PurchaseKind::Needle;
+  if (W::IsShown(m_pFeedSlot)) return PurchaseKind::Feed;
+  if (W::IsShown(m_pMultiShopList)) return PurchaseKind::MCoinItem;
   return PurchaseKind::None;
 }
 
@@ -299,11 +291,11 @@ void ShopViewController::popup_ok_btnAction() {
   }
 }
 
-void ShopViewController::OnPurchase(int flag) { SetShown(m_pPurchaseBack, flag != 0); }
+void ShopViewController::OnPurchase(int flag) { W::SetShown(m_pPurchaseBack, flag != 0); }
 
 // ---- back key ----
 
-bool ShopViewController::SubPanelOpen() const { return !IsShown(m_pCoinShopList) && !IsShown(m_pMultiShopList); }
+bool ShopViewController::SubPanelOpen() const { return !W::IsShown(m_pCoinShopList) && !W::IsShown(m_pMultiShopList); }
 
 bool ShopViewController::InAquariumScene() const {
   const eng::Scene* scene = eng::SceneManager::GetActiveScene();
@@ -321,12 +313,12 @@ void ShopViewController::OnBackKey() {
   if (DataManager::IsPrevPageAqua) DataManager::isShopBackAqua = true;
   if (BaseFrame::BF_PopupManager::ActivePopup()) return;
   if (!_playerVm) return;
-  if (IsShown(m_pPremiumPopup)) return Premium_Close_btnAction();
+  if (W::IsShown(m_pPremiumPopup)) return Premium_Close_btnAction();
   GameSystemGroupBundle& system = _playerVm->PlayerBundle->GameSystemGroup;
   if (system.m_flagCheckNeedle || system.m_flagCheckCoin) return LeaveFromEntryPanel();
   if (SubPanelOpen()) {
     HideBigSaleBanner();
-    if (IsShown(m_pAdBuffSlot)) return LeaveAdPanel();
+    if (W::IsShown(m_pAdBuffSlot)) return LeaveAdPanel();
     CloseSubPanels();
     ShowRodRedBean();
     return;
@@ -355,11 +347,11 @@ void ShopViewController::LeaveAdPanel() {
 }
 
 void ShopViewController::CloseSubPanels() {
-  for (const auto* panel : {&m_pHookSlot, &m_pCoinSlot, &m_pFeedSlot, &m_pAdBuffSlot, &m_pUITitle}) SetShown(*panel, false);
-  SetShown(_mcoinShopBtnOff, true);
-  SetShown(m_pPanel, false);
-  SetShown(m_pMultiShop, true);
-  SetShown(m_pCoinShopList, true);
+  for (const auto* panel : {&m_pHookSlot, &m_pCoinSlot, &m_pFeedSlot, &m_pAdBuffSlot, &m_pUITitle}) W::SetShown(*panel, false);
+  W::SetShown(_mcoinShopBtnOff, true);
+  W::SetShown(m_pPanel, false);
+  W::SetShown(m_pMultiShop, true);
+  W::SetShown(m_pCoinShopList, true);
 }
 
 void ShopViewController::ADShopBack() {
@@ -369,7 +361,7 @@ void ShopViewController::ADShopBack() {
     return;
   }
   CloseSubPanels();
-  SetShown(_mcoinShopBtnOn, false);
+  W::SetShown(_mcoinShopBtnOn, false);
   SetTitle("Common_Title_Shop_M");
 }
 

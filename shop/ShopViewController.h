@@ -188,6 +188,8 @@ class ShopViewController : public BaseFrame::ViewController {
   bool InAquariumScene() const;
   // Items
   void WriteMCoinLabels();
+  // Takes the coins and gives the goods in one write; too few coins open the not-enough-coins popup.
+  bool PayCoins(int price, const std::string& what, const std::function<void()>& goods);
   void OpenConfirmation(void (IShopConfirmations::*open)(std::uint16_t, std::function<void()>), std::uint16_t choice);
   // Ads
   void WriteAdLabels();

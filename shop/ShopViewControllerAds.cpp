@@ -6,6 +6,8 @@
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
 #include "engine/reactive/Observables.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Image.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/sound/BF_Sound.h"
@@ -24,6 +26,8 @@
 
 using BaseFrame::BF_PopupManager;
 
+using W = ShopWidgets;
+
 namespace {
 
 bool* KindFlag(eAdCoolDown kind) {
@@ -41,15 +45,9 @@ bool* KindFlag(eAdCoolDown kind) {
 
 std::string Popup(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextPopup(key); }
 
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (eng::Text* t = label.get()) ShopWidgets::SetFitted(*t, text, 30);
-}
+constexpr int kLabelSize = 30;
 
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-bool IsShown(const eng::Ref<eng::GameObject>& object) { return object && object->activeInHierarchy(); }
+bool PanelVisible(const eng::Ref<eng::GameObject>& panel) { return panel && panel->activeInHierarchy(); }
 
 }  // namespace
 
@@ -72,10 +70,15 @@ void ShopViewController::SetAdTimeText(eAdCoolDown kind) {
   if (!_playerVm) return;
   const ShopAdCoolDown::Look look = ShopAdCoolDown::LookOf(_playerVm->GetAdTime(kind));
   AdOffer& offer = Offer(kind);
-  SetText(offer.coolTime, look.text);
-  if (eng::Button* button = offer.button.get()) button->SetEnabled(look.enabled);
-  SetShown(offer.image, look.enabled);
-  SetShown(offer.timeIcon, !look.enabled);
+  W::SetText(offer.coolTime, look.text, kLabelSize);
+  if (eng::Button* button = offer.button.get()) {
+    button->SetEnabled(look.enabled);
+    // A resting offer looks disabled, not only refuses the finger.
+    if (auto* face = button->gameObject()->GetComponent<eng::Image>())
+      face->SetSprite(eng::Graphics::GetSprite(look.enabled ? "button_confirm" : "button_disabled"));
+  }
+  W::SetShown(offer.image, look.enabled);
+  W::SetShown(offer.timeIcon, !look.enabled);
 }
 
 void ShopViewController::SetAdTime(eAdCoolDown kind) {
@@ -95,7 +98,7 @@ void ShopViewController::SetAdTime(eAdCoolDown kind) {
 void ShopViewController::StartAdTimers() {
   for (eAdCoolDown kind : kAdCoolDowns) {
     _adTimers.Add(eng::Observables::Interval(1.0f).Subscribe([this, kind](long) {
-      if (!_playerVm || !IsShown(m_pAdBuffSlot)) return;
+      if (!_playerVm || !PanelVisible(m_pAdBuffSlot)) return;
       const std::uint32_t limit = BF_Table::Instance().GetTblAdshop(ShopAdCoolDown::TableRow(kind)).nAd_View_Max_Counts;
       if (ShopAdCoolDown::TickRuns(_playerVm->GetAdTime(kind), _playerVm->GetAdCount(kind), limit)) SetAdTime(kind);
     }));
@@ -109,21 +112,25 @@ void ShopViewController::ReloadAdCounts() {
 
 void ShopViewController::WriteAdLabels() {
   const std::string coins = ShopWidgets::Common("Common_Title_Coin_M_1");
-  SetText(_adCoinTitleTxt, StringFormat::Format("{0} {1}", 900, coins));
-  SetText(_adNeedle_counter_Label, "x3");
-  SetText(_adStkCapsule_counter_Label, "x2");
-  SetText(_adXpCapsule_counter_Label, "x2");
-  SetText(_adCoinCapsule_counter_Label, "x2");
-  SetText(_adMcoinTitleTxt, StringFormat::Format(ShopWidgets::Common("Common_Title_M_Coin_M"), 2));
+  W::SetText(_adCoinTitleTxt, StringFormat::Format("{0} {1}", 900, coins), kLabelSize);
+  W::SetText(_adNeedle_counter_Label, "x3", kLabelSize);
+  W::SetText(_adStkCapsule_counter_Label, "x2", kLabelSize);
+  W::SetText(_adXpCapsule_counter_Label, "x2", kLabelSize);
+  W::SetText(_adCoinCapsule_counter_Label, "x2", kLabelSize);
+  W::SetText(_adMcoinTitleTxt, StringFormat::Format(ShopWidgets::Common("Common_Title_M_Coin_M"), 2), kLabelSize);
 }
 
 void ShopViewController::SetFreeCoinTime() {
   if (!_playerVm) return;
   const std::uint16_t t = _playerVm->PlayerBundle->AdGroup.m_wFreeCoinTime;
   const ShopAdCoolDown::Look look = ShopAdCoolDown::LookOf(t);
-  SetText(m_pUILabelFreeCoin, look.enabled ? ShopWidgets::Common("Common_Title_Ad_Shop_M") : look.text);
-  if (eng::Button* button = m_pUIButtonFreeCoin.get()) button->SetEnabled(look.enabled);
-  SetShown(m_pFreeCoinTimeIcon, !look.enabled);
+  W::SetText(m_pUILabelFreeCoin, look.enabled ? ShopWidgets::Common("Common_Title_Ad_Shop_M") : look.text, kLabelSize);
+  if (eng::Button* button = m_pUIButtonFreeCoin.get()) {
+    button->SetEnabled(look.enabled);
+    if (auto* face = button->gameObject()->GetComponent<eng::Image>())
+      face->color = look.enabled ? eng::Color::white() : ShopWidgets::kRestingTint;
+  }
+  W::SetShown(m_pFreeCoinTimeIcon, !look.enabled);
 }
 
 void ShopViewController::SetFreeCoinAfterTime() {

@@ -25,20 +25,13 @@
 using BaseFrame::BF_App;
 using BaseFrame::BF_PopupManager;
 
+using W = ShopWidgets;
+
 namespace {
 
 void ButtonSound() { BaseFrame::BF_Sound::Instance().PlayEffect(BaseFrame::eSound::FX_UI_Button); }
 std::string Popup(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextPopup(key); }
 void Refuse(const char* key) { BF_PopupManager::OpenNoticePopup(Popup(key)); }
-
-// Shrinks the text to one line of the label, from `largest` down.
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text, int largest) {
-  if (eng::Text* t = label.get()) ShopWidgets::SetFitted(*t, text, largest);
-}
-
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* go = object.get()) go->SetActive(shown);
-}
 
 // Stores the debit and the goods in one write: a kill between them loses neither.
 void StoreTogether(const std::function<void()>& writes, const std::string& what) {
@@ -73,16 +66,11 @@ void ShopViewController::BuyNeedle(std::uint16_t choice) {
   const ShopGoods::Pack pack = ShopGoods::NeedlePack(choice);
   if (!pack.known) return;
   PlayerViewModel& player = *_playerVm;
-  if (player.GetCoin() < pack.price) return BF_PopupManager::OpenNoMoneyPopup();
-  StoreTogether(
-      [&] {
-        player.SubCoin(pack.price);
-        player.SaveCoin();
-        player.AddNeedle(pack.amount);
-        player.SaveNeedle();
-      },
-      "needles");
-  ZRPlatform::Instance().FBAppEvent_BuyNeedle(std::to_string(pack.amount));
+  const bool paid = PayCoins(pack.price, "needles", [&] {
+    player.AddNeedle(pack.amount);
+    player.SaveNeedle();
+  });
+  if (paid) ZRPlatform::Instance().FBAppEvent_BuyNeedle(std::to_string(pack.amount));
 }
 
 void ShopViewController::Shop_IM_feed_01BtnAction() {
@@ -100,16 +88,24 @@ void ShopViewController::Shop_IM_feed_01BtnAction() {
 void ShopViewController::BuyFeed(std::uint16_t choice) {
   const ShopGoods::Pack pack = ShopGoods::FeedPack(choice);
   if (!pack.known || !AquaSlotManager::HasInstance()) return;
+  if (PayCoins(pack.price, "feed", [&] { AquaSlotManager::Instance().AddFishFood(pack.amount); }))
+    ZRPlatform::Instance().FBAppEvent_BuyFeed();
+}
+
+bool ShopViewController::PayCoins(int price, const std::string& what, const std::function<void()>& goods) {
   PlayerViewModel& player = *_playerVm;
-  if (player.GetCoin() < pack.price) return BF_PopupManager::OpenNoMoneyPopup();
+  if (player.GetCoin() < price) {
+    BF_PopupManager::OpenNoMoneyPopup();
+    return false;
+  }
   StoreTogether(
       [&] {
-        player.SubCoin(pack.price);
+        player.SubCoin(price);
         player.SaveCoin();
-        AquaSlotManager::Instance().AddFishFood(pack.amount);
+        goods();
       },
-      "feed");
-  ZRPlatform::Instance().FBAppEvent_BuyFeed();
+      what);
+  return true;
 }
 
 // ---- M-coin items ----
@@ -148,9 +144,9 @@ void ShopViewController::InitMCoinShop() {
   const bool last = equipped >= ShopGoods::kLastBoat;
   const int shownBoat = last ? ShopGoods::kLastBoat : equipped + 1;
   const tbl_item row = BF_Table::Instance().GetTblItem(shownBoat);
-  SetText(_boatBuyMCoinTxt, last ? std::string("MAX") : NumberText::N0(row.nPrice_Cost), 32);
-  SetShown(_boatMcoinImg, !last);
-  SetText(_mCoinBoatBuffTxt,
+  W::SetText(_boatBuyMCoinTxt, last ? std::string("MAX") : NumberText::N0(row.nPrice_Cost), 32);
+  W::SetShown(_boatMcoinImg, !last);
+  W::SetText(_mCoinBoatBuffTxt,
           ShopWidgets::Common("Common_Title_Block_Escaping_Fish_M") + " " + std::to_string(ShopGoods::BoatBlockPercent(shownBoat)) + "%",
           24);
   if (eng::Image* boat = _boatImg.get()) boat->SetSprite(eng::Graphics::GetSprite(row.szItemIconPath));
@@ -161,16 +157,16 @@ void ShopViewController::InitMCoinShop() {
 
 void ShopViewController::WriteMCoinLabels() {
   const auto common = [](const char* key) { return ShopWidgets::Common(key); };
-  SetText(_mCoinSTimeTitleTxt, common("Common_Title_S_Time_Capsule_M") + " x 10", 30);
-  SetText(_mCoinSTimeBuffTxt, common("Common_Title_Striking_Time_M") + " +20%", 24);
-  SetText(_mCoinxpTitleTxt, common("Common_Title_XP_Capsule_M") + " x 10", 30);
-  SetText(_mCoincoinTitleTxt, common("Common_Title_Coin_Capsule_M") + " x 10", 30);
-  SetText(_mCoinCoinBuffTxt, common("Common_Title_Coin_M_1") + " +20%", 24);
-  SetText(_mCoinAttackBuffTxt, common("Common_Title_Attack_M") + " +2", 22);
-  SetText(_mCoinspeedBuffTxt, common("Common_Title_Rolling_Reel_Speed_M") + " 0.1%", 22);
-  SetText(_mCoinsDamageBuffTxt, common("Common_Title_Striking_Damage_M") + " 0.2%", 22);
+  W::SetText(_mCoinSTimeTitleTxt, common("Common_Title_S_Time_Capsule_M") + " x 10", 30);
+  W::SetText(_mCoinSTimeBuffTxt, common("Common_Title_Striking_Time_M") + " +20%", 24);
+  W::SetText(_mCoinxpTitleTxt, common("Common_Title_XP_Capsule_M") + " x 10", 30);
+  W::SetText(_mCoincoinTitleTxt, common("Common_Title_Coin_Capsule_M") + " x 10", 30);
+  W::SetText(_mCoinCoinBuffTxt, common("Common_Title_Coin_M_1") + " +20%", 24);
+  W::SetText(_mCoinAttackBuffTxt, common("Common_Title_Attack_M") + " +2", 22);
+  W::SetText(_mCoinspeedBuffTxt, common("Common_Title_Rolling_Reel_Speed_M") + " 0.1%", 22);
+  W::SetText(_mCoinsDamageBuffTxt, common("Common_Title_Striking_Damage_M") + " 0.2%", 22);
   const bool yards = _playerVm && _playerVm->GetUSAUnit();
-  SetText(_mCoinlineBuffTxt, common("Common_Title_Fishing_Line_M") + (yards ? " +1.09yd" : " +1m"), 22);
+  W::SetText(_mCoinlineBuffTxt, common("Common_Title_Fishing_Line_M") + (yards ? " +1.09yd" : " +1m"), 22);
 }
 
 void ShopViewController::SetBuffSlot() {
@@ -178,9 +174,9 @@ void ShopViewController::SetBuffSlot() {
   const int level = _playerVm->GetLevel();
   for (std::size_t i = 0; i < ShopGoods::kBoosts; ++i) {
     const std::uint32_t counter = ShopGoods::BoostCounter(*_playerVm, i);
-    SetText(m_pBoostCounterLabels[i], std::to_string(counter) + "/" + std::to_string(level) + "Lv.", 22);
+    W::SetText(m_pBoostCounterLabels[i], std::to_string(counter) + "/" + std::to_string(level) + "Lv.", 22);
     const bool max = ShopGoods::BoostShowsMax(counter, level);
-    SetText(m_pBoostPriceLabels[i], max ? std::string("MAX") : std::to_string(ShopGoods::BoostPrice(counter)), 32);
-    SetShown(m_pBoostPriceIcons[i], !max);
+    W::SetText(m_pBoostPriceLabels[i], max ? std::string("MAX") : std::to_string(ShopGoods::BoostPrice(counter)), 32);
+    W::SetShown(m_pBoostPriceIcons[i], !max);
   }
 }

@@ -27,6 +27,8 @@
 using BaseFrame::BF_App;
 using BaseFrame::BF_PopupManager;
 
+using W = ShopWidgets;
+
 namespace {
 
 constexpr std::uint16_t kPremiumCloseQuestion = 101;
@@ -51,13 +53,7 @@ void ButtonSound() { BaseFrame::BF_Sound::Instance().PlayEffect(BaseFrame::eSoun
 std::string Popup(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextPopup(key); }
 bool Reachable() { return eng::Device::Reachability().IsReachable(); }
 
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
-  if (eng::Text* t = label.get()) ShopWidgets::SetFitted(*t, text, 32);
-}
+constexpr int kLabelSize = 32;
 
 const std::vector<ProductDesc>* StoreProducts() {
   if (!GoogleIABManager::HasInstance() || !GoogleIABManager::Instance().Purchaser()) return nullptr;
@@ -79,28 +75,28 @@ void ShopViewController::ShowPackLooks() {
   const std::array<bool, 6> coins = {bought.InAppEventCoin1, bought.InAppEventCoin2, bought.InAppEventCoin3,
                                      bought.InAppEventCoin4, bought.InAppEventCoin5, bought.InAppEventCoin6};
   for (std::size_t i = 0; i < coins.size(); ++i) {
-    SetShown(m_pCoinSlotBase[i], coins[i]);
-    SetShown(m_pCoinSlotEvent[i], !coins[i]);
+    W::SetShown(m_pCoinSlotBase[i], coins[i]);
+    W::SetShown(m_pCoinSlotEvent[i], !coins[i]);
   }
-  SetShown(m_pFeedSlot1Base, bought.InAppEventFeed1);
-  SetShown(m_pFeedSlot1Event, !bought.InAppEventFeed1);
-  SetShown(m_pFeedSlot2Base, bought.InAppEventFeed2);
-  SetShown(m_pFeedSlot2Event, !bought.InAppEventFeed2);
+  W::SetShown(m_pFeedSlot1Base, bought.InAppEventFeed1);
+  W::SetShown(m_pFeedSlot1Event, !bought.InAppEventFeed1);
+  W::SetShown(m_pFeedSlot2Base, bought.InAppEventFeed2);
+  W::SetShown(m_pFeedSlot2Event, !bought.InAppEventFeed2);
 }
 
 void ShopViewController::CoinDoubleEventCheck() {
   const InAppGroupBundle& b = _playerVm->PlayerBundle->InAppGroup;
   const bool anyLeft = !(b.InAppEventCoin1 && b.InAppEventCoin2 && b.InAppEventCoin3 && b.InAppEventCoin4 &&
                          b.InAppEventCoin5 && b.InAppEventCoin6);
-  SetShown(m_pCoinInAppEventLabel, anyLeft);
-  SetShown(m_pCoinDoubleEventRoot, anyLeft);
+  W::SetShown(m_pCoinInAppEventLabel, anyLeft);
+  W::SetShown(m_pCoinDoubleEventRoot, anyLeft);
 }
 
 void ShopViewController::FeedDoubleEventCheck() {
   const InAppGroupBundle& b = _playerVm->PlayerBundle->InAppGroup;
   const bool anyLeft = !(b.InAppEventFeed1 && b.InAppEventFeed2);
-  SetShown(m_pFeedInAppEventLabel, anyLeft);
-  SetShown(m_pFeedDoubleEventRoot, anyLeft);
+  W::SetShown(m_pFeedInAppEventLabel, anyLeft);
+  W::SetShown(m_pFeedDoubleEventRoot, anyLeft);
 }
 
 void ShopViewController::WriteLocalPrices(bool coins) {
@@ -108,13 +104,13 @@ void ShopViewController::WriteLocalPrices(bool coins) {
   if (coins) {
     for (std::size_t i = 0; i < m_pCoinLocalPriceLabel.size(); ++i) {
       const std::string price = LocalPrice(i);
-      if (!price.empty()) SetText(m_pCoinLocalPriceLabel[i], price);
+      if (!price.empty()) W::SetText(m_pCoinLocalPriceLabel[i], price, kLabelSize);
     }
     return;
   }
   for (std::size_t i = 0; i < m_pFeedLocalPrice.size(); ++i) {
     const std::string price = LocalPrice(kFirstFeedPrice + i);
-    if (!price.empty()) SetText(m_pFeedLocalPrice[i], price);
+    if (!price.empty()) W::SetText(m_pFeedLocalPrice[i], price, kLabelSize);
   }
 }
 
@@ -140,9 +136,9 @@ void ShopViewController::SetInAppEventCheck() {
 
 void ShopViewController::NoMoney_ok_btnAction() {
   ButtonSound();
-  for (const auto* hidden : {&m_pMultiShop, &m_pCoinShopList, &m_pPanel, &m_pHookSlot, &m_pFeedSlot}) SetShown(*hidden, false);
-  SetShown(m_pCoinSlot, true);
-  SetShown(m_pUITitle, true);
+  for (const auto* hidden : {&m_pMultiShop, &m_pCoinShopList, &m_pPanel, &m_pHookSlot, &m_pFeedSlot}) W::SetShown(*hidden, false);
+  W::SetShown(m_pCoinSlot, true);
+  W::SetShown(m_pUITitle, true);
   SetTitle("Common_Title_Coin_M_1");
   ShowCoinPackPanel();
 }
@@ -202,30 +198,30 @@ void ShopViewController::PremiumTimeCheck() {
 
 void ShopViewController::ShowPremiumLook() {
   const bool bought = _playerVm->PlayerBundle->InAppGroup.InAppEventShopPackage;
-  SetShown(m_pPreminumBase, bought);
-  SetShown(m_pPreminumEvent, !bought);
+  W::SetShown(m_pPreminumBase, bought);
+  W::SetShown(m_pPreminumEvent, !bought);
   const int count = _playerVm->PlayerBundle->GameInfo.PackagePopupCount;
-  SetText(bought ? PremiumLimiteCount_Label : PremiumLimiteCount_Label2,
+  W::SetText(bought ? PremiumLimiteCount_Label : PremiumLimiteCount_Label2,
           ShopWidgets::Common("Common_Title_Tries_Left_M") +
-              StringFormat::Format("{0}/{1}", PremiumOfferWindow::kShowsPerWindow - count, PremiumOfferWindow::kShowsPerWindow));
+              StringFormat::Format("{0}/{1}", PremiumOfferWindow::kShowsPerWindow - count, PremiumOfferWindow::kShowsPerWindow), kLabelSize);
 }
 
 void ShopViewController::OpenPremiumOffer() {
   GameInfoGroupBundle& game = _playerVm->PlayerBundle->GameInfo;
   if (!PremiumOfferWindow::Opens(game.PackagePopupCount, _playerVm->GetLevel())) return;
-  SetShown(m_pPremiumPopup, true);
+  W::SetShown(m_pPremiumPopup, true);
   ShowPremiumLook();
   game.PackagePopupCount = static_cast<std::uint16_t>(game.PackagePopupCount + 1);
   _playerVm->SavePackagePopupCount();
   if (Reachable()) {
     const std::string price = LocalPrice(kPremiumPrice);
-    if (!price.empty()) SetText(m_pPreminumLocalPrice, price);
+    if (!price.empty()) W::SetText(m_pPreminumLocalPrice, price, kLabelSize);
   }
-  SetShown(m_pPremiumCoolingOff, BF_App::IsKorean());
+  W::SetShown(m_pPremiumCoolingOff, BF_App::IsKorean());
 }
 
 void ShopViewController::ItemPack_Buy(const eng::Ref<eng::GameObject>& offer, const std::string& productId, bool buy) {
-  SetShown(offer, false);
+  W::SetShown(offer, false);
   if (buy) StorePrechecks(productId, true);
 }
 

@@ -33,6 +33,7 @@ float Ems(const std::string& text) {
 const eng::Color ShopWidgets::kPanelText = UiKit::Hex("#3a2a18");
 const eng::Color ShopWidgets::kCoinGold = UiKit::Hex("#ffd84a");
 const eng::Color ShopWidgets::kMCoinViolet = UiKit::Hex("#c08cff");
+const eng::Color ShopWidgets::kRestingTint = UiKit::Hex("#b4bcc4");
 
 eng::Image* ShopWidgets::Card(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size) {
   return UiKit::Picture(name, parent, "panel", at, size);
@@ -75,3 +76,7 @@ eng::GameObject* ShopWidgets::Blocker(const char* name, eng::Transform* parent, 
 }
 
 std::string ShopWidgets::Common(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextCommon(key); }
+
+void ShopWidgets::SetText(const eng::Ref<eng::Text>& label, const std::string& text, int largest) {
+  if (eng::Text* t = label.get()) SetFitted(*t, text, largest);
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,7 @@ class ShopWidgets {
   static const eng::Color kPanelText;
   static const eng::Color kCoinGold;
   static const eng::Color kMCoinViolet;
+  static const eng::Color kRestingTint;  // over a card that cannot be pressed yet
 
   // A warm paper card that takes no touches.
   static eng::Image* Card(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
@@ -35,4 +38,16 @@ class ShopWidgets {
   // A full-screen layer that swallows touches (dark at `alpha`).
   static eng::GameObject* Blocker(const char* name, eng::Transform* parent, float alpha);
   static std::string Common(const char* key);
+
+  // The page's parts may be missing in a template drawn without them: these do nothing then.
+  static void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
+    if (eng::GameObject* go = object.get()) go->SetActive(shown);
+  }
+  template <class C>
+  static void SetShown(const eng::Ref<C>& component, bool shown) {
+    if (C* c = component.get()) c->gameObject()->SetActive(shown);
+  }
+  static bool IsShown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
+  // Sets the text, fitted to one line from `largest` down.
+  static void SetText(const eng::Ref<eng::Text>& label, const std::string& text, int largest);
 };

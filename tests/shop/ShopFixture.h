@@ -1,5 +1,10 @@
 #pragma once
 #include "data/DataManager.h"
+#include "engine/ads/LocalAdService.h"
+#include "engine/ads/LocalAdView.h"
+#include "platform/AdmobManager.h"
+#include "platform/ZRADCombine.h"
+#include "platform/ZRADs.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "e2e/CastFixture.h"
 #include "frame/navigation/FlowNavigationHelper.h"
@@ -13,7 +18,31 @@ namespace test {
 class ShopGame {
  public:
   ShopGame() : game(7) {}
-  ~ShopGame() { DataManager::IsPrevPageAqua = DataManager::isShopBackAqua = false; }
+  ~ShopGame() {
+    DataManager::IsPrevPageAqua = DataManager::isShopBackAqua = false;
+    if (ads) NX::AdmobManager::UseService(nullptr);
+  }
+
+  // The ad front over a local ad network, as the title's last step starts it; its first ads loaded.
+  void StartAds(eng::LocalAdOptions options = {}) {
+    ads = std::make_shared<eng::LocalAdService>(options);
+    NX::AdmobManager::UseService(ads);
+    ZRADs::Instance().m_AdCombine = std::make_unique<ZRADCombine>();
+    ZRADs::Instance().m_AdCombine->Combine_Init();
+    game.harness.StepSeconds(options.loadSeconds + 0.1f);
+  }
+  // The rewarded video in front, if one is.
+  static eng::LocalAdView* ShowingVideo() {
+    eng::GameObject* ad = eng::GameObject::Find("LocalAd Rewarded");
+    eng::LocalAdView* view = ad ? ad->GetComponent<eng::LocalAdView>() : nullptr;
+    return view && view->state() == eng::LocalAdView::State::Showing ? view : nullptr;
+  }
+  void CloseVideo() {
+    eng::GameObject* button = eng::GameObject::Find("LocalAd Rewarded/Overlay/Panel/CloseButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<eng::Button>()->onClick.Invoke();
+    game.harness.StepFrames(2);
+  }
 
   ReadyViewController& Lobby() { return *dynamic_cast<ReadyViewController*>(game.Page()->_readyVc.get()); }
   BaseUIViewController& TopBar() { return *BaseFrame::BF_App::Ioc().GetInstance<BaseUIViewController>(); }
@@ -40,6 +69,7 @@ class ShopGame {
   static bool Shown(const eng::Ref<eng::GameObject>& object) { return object && object->activeInHierarchy(); }
 
   test::CastFixture game;
+  std::shared_ptr<eng::LocalAdService> ads;
 };
 
 }  // namespace test

@@ -53,14 +53,14 @@ class ShopScreensTest : public ::testing::TestWithParam<ScreenCase>, protected O
   }
 
   // The buttons of the shop that a finger can reach now.
-  std::vector<eng::Button*> LiveButtons() {
+  std::vector<eng::Button*> LiveButtons(eng::Transform* root) {
     std::vector<eng::Button*> live;
     std::function<void(eng::Transform*)> walk = [&](eng::Transform* t) {
       if (!t->gameObject()->activeSelf()) return;
       if (auto* button = t->gameObject()->GetComponent<eng::Button>()) live.push_back(button);
       for (eng::Transform* child : t->children()) walk(child);
     };
-    walk(Shop()->transform());
+    walk(root);
     return live;
   }
 
@@ -77,9 +77,9 @@ class ShopScreensTest : public ::testing::TestWithParam<ScreenCase>, protected O
     return r;
   }
 
-  void ExpectButtonsOnScreenAndApart(const std::string& screen) {
+  void ExpectButtonsOnScreenAndApart(const std::string& screen, eng::Transform* root) {
     std::vector<eng::Button*> buttons;
-    for (eng::Button* button : LiveButtons()) {
+    for (eng::Button* button : LiveButtons(root)) {
       if (!Visible(*button).empty()) buttons.push_back(button);
     }
     ASSERT_FALSE(buttons.empty()) << screen;
@@ -102,10 +102,11 @@ class ShopScreensTest : public ::testing::TestWithParam<ScreenCase>, protected O
     }
   }
 
-  void Check(const std::string& screen) {
+  // `layer`: the full-screen layer in front, whose buttons alone a finger reaches.
+  void Check(const std::string& screen, eng::GameObject* layer = nullptr) {
     game.harness.StepSeconds(0.5f);
     Shoot(screen);
-    ExpectButtonsOnScreenAndApart(screen);
+    ExpectButtonsOnScreenAndApart(screen, layer ? layer->transform() : Shop()->transform());
   }
 };
 
@@ -124,6 +125,27 @@ TEST_P(ShopScreensTest, TheTabsAndPanelsFitTheScreen) {
     Check(panels[i]);
     page.ADShopBack();  // straight back to the coin list, no interstitial
   }
+}
+
+TEST_P(ShopScreensTest, ThePremiumOfferAndARewardedVideoDrawOverTheShop) {
+  ASSERT_TRUE(game.ready);
+  BaseFrame::BF_Localization::Instance().SetCurrentLanguage(GetParam().language);
+  StartAds();
+  game.Player().SetLevel(5);
+  OpenFromLobby();
+  ShopViewController& page = *Shop();
+  ASSERT_TRUE(page.m_pPremiumPopup->activeSelf());
+  Check("premium_offer", page.m_pPremiumPopup.get());
+  page.ItemPack_Buy(page.m_pPremiumPopup, "pack_30000", false);
+  Press(page.m_pCoinListBtns[7]);
+  Press(page.m_adOffers[static_cast<std::size_t>(eAdCoolDown::Coin)].button);
+  ASSERT_NE(ShowingVideo(), nullptr);
+  game.harness.StepSeconds(ads->options().rewardedSeconds / 2);
+  Shoot("ad_video");
+  game.harness.StepSeconds(ads->options().rewardedSeconds);
+  CloseVideo();
+  Back();  // the reward's notice
+  Check("ad_rewards_resting");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopScreensTest,
