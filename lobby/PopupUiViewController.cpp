@@ -364,6 +364,11 @@ void PopupUiViewController::SetNoMoneyPopup() {
     OnBackKey();
     Player().PlayerBundle->GameSystemGroup.m_flagCheckCoin = true;  // the shop opens on its coin list
     if (!eng::Templates::Has(std::string(BaseFrame::ToString(BaseFrame::ePageUi::Shop_Ui)))) return ScreenMissing("the shop");
+    // From inside the shop: the open page shows again on its coin packs, no second shop on top.
+    if (BaseFrame::FlowNavigationHelper::IsForegroundPage(BaseFrame::ePageUi::Shop_Ui)) {
+      BaseFrame::FlowNavigationHelper::GetPageViewController<BaseFrame::ViewController>(BaseFrame::ePageUi::Shop_Ui)->Show();
+      return;
+    }
     BaseFrame::FlowNavigationHelper::PushPage(BaseFrame::ePageUi::Shop_Ui);
   };
   _cancelAction = [this] { OnBackKey(); };

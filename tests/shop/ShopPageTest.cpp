@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "frame/localization/BF_Localization.h"
 
 namespace {
 
@@ -130,6 +131,40 @@ TEST_F(ShopPageTest, TheBackKeyMarksTheAquariumOnlyWhenTheShopWasOpenedOverIt) {
   OpenFromLobby();
   Back();
   EXPECT_TRUE(DataManager::isShopBackAqua);
+}
+
+TEST_F(ShopPageTest, TheLobbysAdShopButtonOpensTheAdRewardsAndTheBackKeyReturnsToTheCoinList) {
+  ASSERT_TRUE(game.ready);
+  for (int visit = 0; visit < 4; ++visit) {  // either way back: at once, or after an interstitial
+    Press(Lobby()._adShopBtn);
+    ASSERT_TRUE(ShopOpen());
+    ShopViewController& shop = *Shop();
+    EXPECT_TRUE(Shown(shop.m_pAdBuffSlot));
+    EXPECT_FALSE(System().m_flagViewShopAD);
+    Back();
+    EXPECT_TRUE(Shown(shop.m_pCoinShopList)) << visit;
+    EXPECT_FALSE(Shown(shop.m_pAdBuffSlot));
+    EXPECT_EQ(shop.m_pUILabelTitle->text, "Shop");
+    Back();
+    game.StepUntil([&] { return FlowNavigationHelper::IsForegroundPage(ePageUi::InGame_Ui); }, 600);
+  }
+}
+
+TEST_F(ShopPageTest, TheSaleMoveOpensTheRodGridUnderTheSaleBanner) {
+  ASSERT_TRUE(game.ready);
+  GameInfoGroupBundle& info = game.Player().PlayerBundle->GameInfo;
+  info.BigSaleShopMove = true;
+  OpenFromLobby();
+  ShopViewController& shop = *Shop();
+  EXPECT_TRUE(Shown(shop.m_pPanel));
+  EXPECT_TRUE(Shown(shop.m_pBigSale));
+  EXPECT_EQ(shop.m_pUILabelTitle->text, BaseFrame::BF_Localization::Instance().GetTextCommon("Common_Title_Big_Sale_M"));
+  EXPECT_TRUE(info.isBigSale);
+  EXPECT_EQ(info.BigSaleChance, 1);
+  EXPECT_FALSE(info.BigSaleShopMove);
+  Back();
+  EXPECT_FALSE(Shown(shop.m_pBigSale));
+  EXPECT_TRUE(Shown(shop.m_pCoinShopList));
 }
 
 struct SmeltingCase {

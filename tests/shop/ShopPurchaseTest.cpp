@@ -198,6 +198,50 @@ TEST_F(ShopPurchaseTest, TheMCoinItemsTakeTheirPriceAndGiveTheirEffect) {
   EXPECT_EQ(Notice(), Popup("Popup_39"));
 }
 
+TEST_F(ShopPurchaseTest, TooFewCoinsForNeedlesLeadToTheCoinPacks) {
+  OpenPanel(4);
+  Player().SetCoin(0);
+  BuyWithConfirmation(Shop()->m_pNeedleBtns[0]);
+  auto* popup = BaseFrame::FlowNavigationHelper::GetPopupViewController<PopupUiViewController>(BaseFrame::ePopupUi::Popup_Ui);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_noticeTxt, Popup("Popup_3"));
+  popup->OnOkButton();
+  game.harness.StepSeconds(0.5f);
+  EXPECT_TRUE(Shown(Shop()->m_pCoinSlot));
+  EXPECT_FALSE(Shown(Shop()->m_pHookSlot));
+}
+
+TEST_F(ShopPurchaseTest, AStoreThatNeverConnectedFailsThePurchaseWithItsNotice) {
+  eng::LocalStoreSettings settings;
+  settings.database = dir / "store.db";
+  settings.failInitialization = true;
+  GoogleIABManager::Instance().Setup(BaseFrame::BF_App::Ioc().GetInstance<PlayerViewModel>(),
+                                     std::make_shared<StoreInAppPurchaser>(std::make_shared<eng::LocalStore>(settings, sheet), ""));
+  GoogleIABManager::Instance().InitializePlatformService();
+  OpenPanel(5);
+  const int coins = Player().GetCoin();
+  Press(Shop()->m_pCoinPackBtns[0]);
+  EXPECT_EQ(Notice(), Popup("Popup_113"));
+  EXPECT_EQ(Player().GetCoin(), coins);
+  EXPECT_FALSE(Shown(Shop()->m_pPurchaseBack));
+  EXPECT_FALSE(Player().PlayerBundle->GameSystemGroup.m_flagPurchase);
+}
+
+TEST_F(ShopPurchaseTest, WithoutASignedInPlayerOrANetworkNoPurchaseStarts) {
+  StartStandIn();
+  OpenPanel(5);
+  games->user.reset();
+  Press(Shop()->m_pCoinPackBtns[0]);
+  EXPECT_EQ(Notice(), Popup("Popup_58"));
+  CloseNotice();
+  auto offline = std::make_shared<eng::FakeReachability>();
+  offline->reachable = false;
+  eng::Device::SetReachability(offline);
+  Press(Shop()->m_pCoinPackBtns[0]);
+  EXPECT_EQ(Notice(), Popup("Popup_9"));
+  EXPECT_TRUE(sheet->Shown().empty());
+}
+
 // The store hands the purchase in progress a receipt that does not hold: nothing is granted and
 // nothing confirmed; a genuine one is granted once, however often it is delivered.
 TEST_F(ShopPurchaseTest, AForgedAnotherProductsOrAReplayedReceiptGrantsNothing) {
