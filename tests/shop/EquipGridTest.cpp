@@ -257,13 +257,17 @@ TEST_F(EquipGridTest, TheLineShowsMetresOrYards) {
 
 namespace {
 
-TEST(EquipPriceTest, TheSalePriceIsAFifthTruncated) {
-  tbl_item item;
-  item.nPrice_Cost = 12345;
-  EXPECT_EQ(EquipPurchase::PriceOf(item, true), 2469);
-  EXPECT_EQ(EquipPurchase::PriceOf(item, false), 12345);
-  item.nPrice_Cost = 4;
-  EXPECT_EQ(EquipPurchase::PriceOf(item, true), 0);
+TEST(EquipPriceTest, TheSaleTakesAFifthTruncatedAndOtherwiseTheTablePrice) {
+  struct Case {
+    int price;
+    bool sale;
+    int charged;
+  };
+  for (const Case& c : {Case{12345, true, 2469}, Case{12345, false, 12345}, Case{4, true, 0}, Case{0, true, 0}}) {
+    tbl_item item;
+    item.nPrice_Cost = c.price;
+    EXPECT_EQ(EquipPurchase::PriceOf(item, c.sale), c.charged) << c.price << (c.sale ? " in the sale" : "");
+  }
 }
 
 }  // namespace
