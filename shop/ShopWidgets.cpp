@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kSmallestFont = 16;
+constexpr int kFairFont = 20;
+constexpr float kTwoLinesWidth = 1.8f;  // two lines hold a little less than twice one: words break whole
 constexpr float kNarrowGlyph = 0.6f;  // Latin, Cyrillic and the like, in font sizes
 constexpr float kWideGlyph = 1.0f;    // the CJK scripts and Hangul
 
@@ -52,6 +54,17 @@ void ShopWidgets::SetFitted(eng::Text& label, const std::string& text, int large
   const float ems = Ems(text);
   const int fits = ems > 0 ? static_cast<int>(width / ems) : largest;
   label.fontSize = std::clamp(fits, kSmallestFont, largest);
+}
+
+void ShopWidgets::SetFittedOrTwoLines(eng::Text& label, const std::string& text, int largest) {
+  label.wrap = false;
+  SetFitted(label, text, largest);
+  if (label.fontSize >= kFairFont) return;
+  const float width = static_cast<eng::RectTransform*>(label.transform())->sizeDelta.x;
+  const float height = static_cast<eng::RectTransform*>(label.transform())->sizeDelta.y;
+  const int fits = static_cast<int>(width * kTwoLinesWidth / Ems(text));
+  label.wrap = true;
+  label.fontSize = std::clamp(std::min(fits, static_cast<int>(height / 2)), kSmallestFont, largest);
 }
 
 eng::Button* ShopWidgets::Button(const char* name, eng::Transform* parent, const char* sprite, const std::string& text,

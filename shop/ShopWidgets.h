@@ -30,6 +30,8 @@ class ShopWidgets {
                                 eng::Vector2 size, int largest, eng::Color colour = kPanelText,
                                 eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
   static void SetFitted(eng::Text& label, const std::string& text, int largest);
+  // One line while it reads at a fair size; else two lines at the size they fit.
+  static void SetFittedOrTwoLines(eng::Text& label, const std::string& text, int largest);
   // A button with a white label that wraps and shrinks inside it.
   static eng::Button* Button(const char* name, eng::Transform* parent, const char* sprite, const std::string& text,
                              eng::Vector2 at, eng::Vector2 size, int fontSize = 32);

@@ -124,7 +124,7 @@ void SmeltingViewController::SetSlotOptionLabel() {
     Slot& slot = m_pSlots[kind - 1];
     for (int i = 0; i < kOptions; ++i) {
       const auto text = SmeltingTexts::SlotLabel(options.types[i], options.values[i]);
-      if (text && slot.optionLabels[i]) ShopWidgets::SetFitted(*slot.optionLabels[i], *text, kOptionTextSize);
+      if (text && slot.optionLabels[i]) ShopWidgets::SetFittedOrTwoLines(*slot.optionLabels[i], *text, kOptionTextSize);
     }
     SetShown(slot.upgradeImg, options.upgrade);
   }
