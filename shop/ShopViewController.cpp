@@ -188,26 +188,24 @@ void ShopViewController::InitCoinShop() {
 
 void ShopViewController::Coin_shop_btnAction() {
   ButtonSound();
-  W::SetShown(m_pUITitle, false);
-  W::SetShown(m_pCoinShopList, true);
-  W::SetShown(m_pMultiShopList, false);
-  W::SetShown(_coinShopBtnOn, true);
-  W::SetShown(_mcoinShopBtnOff, true);
-  W::SetShown(_coinShopBtnOff, false);
-  W::SetShown(_mcoinShopBtnOn, false);
+  ShowTab(true);
   InitCoinShop();
 }
 
 void ShopViewController::M_coin_shop_btnAction() {
   ButtonSound();
-  W::SetShown(m_pUITitle, false);
-  W::SetShown(m_pCoinShopList, false);
-  W::SetShown(m_pMultiShopList, true);
-  W::SetShown(_coinShopBtnOn, false);
-  W::SetShown(_mcoinShopBtnOff, false);
-  W::SetShown(_coinShopBtnOff, true);
-  W::SetShown(_mcoinShopBtnOn, true);
+  ShowTab(false);
   InitMCoinShop();
+}
+
+void ShopViewController::ShowTab(bool coinTab) {
+  W::SetShown(m_pUITitle, false);
+  W::SetShown(m_pCoinShopList, coinTab);
+  W::SetShown(m_pMultiShopList, !coinTab);
+  W::SetShown(_coinShopBtnOn, coinTab);
+  W::SetShown(_mcoinShopBtnOff, coinTab);
+  W::SetShown(_coinShopBtnOff, !coinTab);
+  W::SetShown(_mcoinShopBtnOn, !coinTab);
 }
 
 // ---- sub-panels of the coin list ----

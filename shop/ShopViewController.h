@@ -174,6 +174,8 @@ class ShopViewController : public BaseFrame::ViewController {
   void RegisterInContainer();
   void ResetPanels();
   void ApplyEntryFlags();
+  // The two tabs' lists and looks: the coin tab in front, or the M-coin tab.
+  void ShowTab(bool coinTab);
   // Hides the tab area and the coin list and opens `panel` under the title `titleKey`.
   void OpenSubPanel(const eng::Ref<eng::GameObject>& panel, const char* titleKey);
   void OpenGrid(int kind, const char* titleKey);
