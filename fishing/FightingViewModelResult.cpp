@@ -22,6 +22,7 @@
 #include "fishing/RodObject.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
+#include "lobby/PopupUiViewController.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/sound/BF_Vibration.h"
 #include "frame/util/StringFormat.h"
@@ -312,10 +313,9 @@ void FightingViewModel::GiveFishBookReward() {
 
 void FightingViewModel::PopupSpecialBuffIfDue() {
   if (!m_PlayerInfo->m_isSpecialFish) return;
-  PlayerViewModel& player = Player();
-  player.SetSpecialBuffItem(static_cast<SpecialBuff>(eng::Random::Range(1, 4)));  // 1..3
-  player.SaveSpecialBuffType();
-  BF_PopupManager::OpenNoticePopup(BF_Localization::Instance().GetTextPopup("Popup_17"));
+  // The card draws the buff (1 to 3) and gives it.
+  if (PopupUiViewController* card = BF_PopupManager::SpawnCommonPopup()) card->OnPopupSpecialBuff();
+  Player().SaveSpecialBuffType();
   m_flagPopupSpecialBuff = true;
   m_flagPopup = true;
 }

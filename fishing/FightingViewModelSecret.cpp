@@ -23,6 +23,8 @@ namespace {
 constexpr int kTreasureCount = 48;
 constexpr std::uint16_t kTreasureMaxCount = 5;
 constexpr int kFullTreasureCoins = 1000;
+constexpr int kRewardCoins = 1;   // secret reward types
+constexpr int kRewardMCoins = 2;
 
 constexpr int kSecretOpenLevel = 10;
 constexpr int kSecretOpenCatches = 3;
@@ -80,7 +82,9 @@ void FightingViewModel::GetNormalItem() {
   const int value = coins ? m_nFishMoney : eng::Random::Range(5, 8);
   const int multiple = eng::Random::Range(1, 4);
   DataManager::g_SecretRewardCoin = value * multiple;
-  ShowRewardPopup("", true, DataManager::g_SecretRewardCoin, !coins, false);
+  // The reward panel pays it, or twice after its video.
+  if (PopupUiViewController* popup = BF_PopupManager::SpawnCommonPopup())
+    popup->SecretRewardPopup(coins ? kRewardCoins : kRewardMCoins, value, multiple);
 }
 
 bool FightingViewModel::OpenSecretCheck() {

@@ -15,6 +15,9 @@
 #include "fishing/InGameCameraClips.h"
 #include "fishing/InGamePageLayout.h"
 #include "fishing/InGameSceneController.h"
+#include "shop/EquipGridLayout.h"
+#include "shop/ShopPageLayout.h"
+#include "shop/SmeltingPageLayout.h"
 
 namespace {
 
@@ -32,6 +35,9 @@ void InGameScene::Register() {
   // Pages of the game scene that the lobby and the menu open.
   FishBookPageLayout::Register();
   TreasureBookPageLayout::Register();
+  EquipGridLayout::Install();
+  ShopPageLayout::Register();
+  SmeltingPageLayout::Register();
 }
 
 void InGameScene::Build() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "frame/views/ViewControllerEffector.h"
 #include "frame/views/UiKit.h"
+#include "lobby/PopupItemLayout.h"
 #include "lobby/PopupUiViewController.h"
 #include "lobby/TutorialCharacterLayout.h"
 
@@ -63,6 +64,7 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   moreGames->onClick.AddListener([&popup] { popup.MoreGameBtnAction(); });
   popup.widgets.moreGameTxt = K::Label("MoreGameTxt", moreGames->gameObject()->transform(), "", {0, 0}, {300, 80}, 34);
   popup.widgets.moreGameRootBtn = moreGames->gameObject();
+  PopupItemLayout::Build(popup, popupRoot->transform(), root);
 }
 
 }  // namespace

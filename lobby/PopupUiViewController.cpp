@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteBank.h"
 #include "engine/render/HexColor.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "shop/ShopViewController.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ const char* MoneyIcon(bool isFood, bool isMCoin, bool isNeedle) {
 }
 
 // The drawn sprite of an atlas icon, until the atlases exist.
-const char* DrawnIcon(const std::string& sprite) {
+std::string DrawnIcon(const std::string& sprite) {
+  if (eng::Graphics::sprites().Has(sprite)) return sprite;
   if (sprite == "IC_coin") return "coin";
   if (sprite == "IC_bcoin" || sprite.rfind("IM_capsule", 0) == 0) return "icon_buff";
   if (sprite == "IC_feed") return "bubble";
@@ -111,6 +114,7 @@ void PopupUiViewController::Show() {
   _okAction = nullptr;
   _cancelAction = nullptr;
   _touchAction = nullptr;
+  _itemCard = PopupItemCard();
   Present();
   Punch();
 }
@@ -132,6 +136,7 @@ void PopupUiViewController::OnBackKey() {
   // The special-buff, random-ad, continue and wild cards are closed by the fight driver, which
   // clears its flag and then sends the back key again.
   if (ClosedByFightDriver() || _npcHookAdsRootShown) return;
+  if (_itemCard.secretShown) return;  // closed by its own two buttons
   if (_npcLevelUpRootShown) {
     LevelUpReward();
     _npcLevelUpRootShown = false;
@@ -189,6 +194,7 @@ void PopupUiViewController::Present() {
   if (widgets.noticeParent)
     static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
   PresentCharacter();
+  PresentItems();
 }
 
 void PopupUiViewController::ShowQuestion(const std::string& message) {
@@ -262,10 +268,15 @@ void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
       _noticeAdBuffTxt = CommonText("Common_Title_Unlimited_Hook_M");
       _okAction = [] { ScreenMissing("the ad turtle video"); };
       break;
+    case 101:
+      _okAction = [] {
+        auto& ioc = BaseFrame::BF_App::Ioc();
+        if (ioc.IsRegistered<ShopViewController>()) ioc.GetInstance<ShopViewController>()->Select_Ok_BtnAction();
+      };
+      break;
     case 1:
     case 3:
-    case 4:
-    case 101: {
+    case 4: {
       const std::uint16_t type = wType;
       _okAction = [type] { ScreenMissing("the answer of question " + std::to_string(type)); };
       break;
@@ -346,6 +357,11 @@ void PopupUiViewController::SetNoMoneyPopup() {
     OnBackKey();
     Player().PlayerBundle->GameSystemGroup.m_flagCheckCoin = true;  // the shop opens on its coin list
     if (!eng::Templates::Has(std::string(BaseFrame::ToString(BaseFrame::ePageUi::Shop_Ui)))) return ScreenMissing("the shop");
+    // From inside the shop: the open page shows again on its coin packs, no second shop on top.
+    if (BaseFrame::FlowNavigationHelper::IsForegroundPage(BaseFrame::ePageUi::Shop_Ui)) {
+      BaseFrame::FlowNavigationHelper::GetPageViewController<BaseFrame::ViewController>(BaseFrame::ePageUi::Shop_Ui)->Show();
+      return;
+    }
     BaseFrame::FlowNavigationHelper::PushPage(BaseFrame::ePageUi::Shop_Ui);
   };
   _cancelAction = [this] { OnBackKey(); };
@@ -373,49 +389,6 @@ void PopupUiViewController::SetReleasePopup() {
 void PopupUiViewController::ExitPopup() { uiBaseSelectPopup(PopupText("Popup_10"), 2); }
 
 void PopupUiViewController::SetSecretOpenPopup() { uiBaseSelectPopup(PopupText("Popup_48"), 7); }
-
-void PopupUiViewController::TitledCapsulePopup(const std::string& title, std::uint16_t kind) {
-  m_wBuffType = kind;
-  _noticeTxt = title;
-  _rewardItemImg = CapsuleIcon(kind == 103, kind == 101);
-}
-
-void PopupUiViewController::SetStkBuffUsePopup() {
-  TitledCapsulePopup(CommonText("Common_Title_Striking_Time_M") + " +20%", 101);
-}
-
-void PopupUiViewController::SetXpBuffUsePopup() { TitledCapsulePopup("XP +20%", 102); }
-
-void PopupUiViewController::SetCoinBuffUsePopup() {
-  TitledCapsulePopup(CommonText("Common_Title_Coin_M_1") + " +20%", 103);
-}
-
-void PopupUiViewController::SetQuestPopup() { _isQuestPopup = true; }
-
-void PopupUiViewController::SecretAD() {}
-
-void PopupUiViewController::SetActiveAquaPopup(bool /*flagMaxFish*/, int Message, bool isPrice,
-                                               const std::string& price, const std::string& /*exp*/, int fishCount,
-                                               bool isFood, bool /*isIconShow*/, const std::string& /*iconName*/,
-                                               const std::string& /*iconImgName*/) {
-  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
-  _noticeTxt = PopupText("Popup_" + std::to_string(Message));
-  // The text takes the fish count where it says "{0}".
-  if (auto at = _noticeTxt.find("{0}"); fishCount != 0 && at != std::string::npos)
-    _noticeTxt.replace(at, 3, std::to_string(fishCount));
-  _rewardItemTxt = isPrice ? price : std::string();
-  _rewardItemImg = isFood ? "IC_feed" : "IC_coin";
-}
-
-void PopupUiViewController::SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,
-                                                std::function<void()> endAction) {
-  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
-  _noticeTxt = PopupText("Popup_2");
-  _rewardItemTxt = std::to_string(_Price);
-  _rewardItemImg = "IM_aqua_0" + std::to_string(aquariumImgNum);
-  _okAction = std::move(okAction);
-  endCall = std::move(endAction);
-}
 
 void PopupUiViewController::SetVelmoraCsPopup() {
   if (BaseFrame::BF_Util::CheckConnectNetwork(false)) {

@@ -6,12 +6,18 @@
 #include "engine/math/Vector2.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "frame/views/ViewController.h"
+#include "lobby/PopupItemCard.h"
+#include "lobby/PopupItemWidgets.h"
 #include "lobby/PopupUiWidgets.h"
 
 // The common popup (template "Popup_Ui", drawn by PopupUiLayout) behind nearly every notice,
 // question and reward card. The popup manager pushes a fresh one and calls exactly one mode setter
 // on it. The setters write what the mode shows into the fields below; the drawn widgets follow
 // them at the end of the frame.
+namespace eng {
+class GameObject;
+}
+
 class PopupUiViewController : public BaseFrame::ViewController {
  public:
   static constexpr eng::Vector2 kCommonPos{0, 91};     // the notice panel of notices and most questions
@@ -69,6 +75,20 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,
                            std::function<void()> endAction);
   void SetVelmoraCsPopup();
+  // The item modes (PopupUiViewControllerItems.cpp).
+  // The capsule panel: mode 500 buys 10 capsules for 8 M-coins, 501/502 switch the capsule on/off.
+  void uibaseBuffSelectPopup(const std::string& szMessageInfo, const std::string& szbuffinfo, std::uint16_t wType,
+                             std::uint16_t wSelectType);
+  void OnPopupSpecialBuff();
+  void OnFeedPopup(int wNum, std::function<void()> okAction);
+  void OnNeedlePopup(int wNum, std::function<void()> okAction);
+  void OnBCoinPopup(int wNum, std::function<void()> okAction);
+  // The equipment confirmation for a clicked grid cell; also tells the grid what OK buys.
+  void OnUIItemEventResult(eng::GameObject* cell, std::function<void()> okAction);
+  void SecretRewardPopup(int type, int value, int multiple);
+  void SecretRewardBtn();
+  void SecretADRewardBtn();
+  void SetBtnGroupADIcon(bool value, const std::string& iconName);
   // OK of the quit question: saves what the quit button saves and ends the application.
   void GameExitBtnAction();
   // OK of the secret-spot question: enters the secret stage.
@@ -103,12 +123,13 @@ class PopupUiViewController : public BaseFrame::ViewController {
   eng::Vector2 _noticePos = kCommonPos;
 
   PopupUiWidgets widgets;  // filled by the layout; empty in a popup without one
+  PopupItemCard _itemCard;          // what the item modes show
+  PopupItemWidgets itemWidgets;     // filled by the layout
 
  protected:
   void LateUpdate() override;
 
  private:
-  void TitledCapsulePopup(const std::string& title, std::uint16_t kind);
   void BindSelectButtons(std::uint16_t wType);
   // Ok and cancel both shown, the touch layer without a label.
   void ShowQuestion(const std::string& message);
@@ -125,10 +146,19 @@ class PopupUiViewController : public BaseFrame::ViewController {
   // The close of the book-reward card also springs the lobby's wild-fish banner.
   void CharacterClosing();
   void RestartWildBanner();
+  void PresentItems();
+  // A question showing the item card with its price row: OK runs `okAction`, cancel closes.
+  void ItemQuestion(const std::string& title, const std::string& image, const std::string& price,
+                    std::function<void()> okAction);
+  void BuyCapsules();
+  void SwitchCapsule();
+  // Pays the secret reward, doubled after the video; nothing for an icon that is no currency.
+  void PaySecretReward(bool afterVideo);
 
   std::function<void()> _okAction;
   std::function<void()> _cancelAction;
   std::function<void()> _touchAction;
   std::string _drawnIcon;  // the reward sprite the widget shows
   eng::CompositeDisposable _wildBannerClose;
+  std::string _drawnCardImage, _drawnPriceIcon, _drawnSecretIcon;  // the item sprites the widgets show
 };

@@ -7,4 +7,6 @@ class NumberText {
  public:
   static std::string General(float value);
   static std::string N2(double value);
+  // Whole numbers with thousands separators ("N0": 1,234,567).
+  static std::string N0(long long value);
 };

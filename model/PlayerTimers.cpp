@@ -74,6 +74,7 @@ const std::string& PlayerTimers::GetAdNowDate(eAdCoolDown kind) const { return S
 void PlayerTimers::SetAdNowDate(eAdCoolDown kind, const std::string& text) { Slot(kind).date = text; }
 void PlayerTimers::SaveAdNowDate(eAdCoolDown kind) { Save(Slot(kind).dateEntry); }
 std::string PlayerTimers::LoadAdNowDate(eAdCoolDown kind) const { return Read<std::string>(Slot(kind).dateEntry); }
+std::uint32_t PlayerTimers::GetAdCount(eAdCoolDown kind) const { return Slot(kind).count; }
 void PlayerTimers::SetAdCount(eAdCoolDown kind, std::uint32_t count) { Slot(kind).count = count; }
 void PlayerTimers::SaveAdCount(eAdCoolDown kind) { Save(Slot(kind).countEntry); }
 

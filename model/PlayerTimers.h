@@ -24,6 +24,7 @@ class PlayerTimers : protected PlayerModelPart {
   void SetAdNowDate(eAdCoolDown kind, const std::string& text);
   void SaveAdNowDate(eAdCoolDown kind);
   std::string LoadAdNowDate(eAdCoolDown kind) const;
+  std::uint32_t GetAdCount(eAdCoolDown kind) const;
   void SetAdCount(eAdCoolDown kind, std::uint32_t count);
   void SaveAdCount(eAdCoolDown kind);
   std::uint32_t LoadAdCount(eAdCoolDown kind);

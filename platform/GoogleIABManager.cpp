@@ -1,6 +1,8 @@
 #include "platform/GoogleIABManager.h"
 
 #include <utility>
+
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/services/Log.h"
@@ -52,6 +54,30 @@ void GoogleIABManager::InitializePlatformService() {
 
 void GoogleIABManager::CallBackConnectBilling(bool _isSuccess) {
   if (!_isSuccess) eng::Log::Warning(eng::LogCategory::Service, "Store: billing is not connected");
+}
+
+void GoogleIABManager::InAppInitResult_J(const std::string& strResult) {
+  const nlohmann::json answer = nlohmann::json::parse(strResult, nullptr, false);
+  bool success = false;
+  if (answer.is_boolean()) {
+    success = answer.get<bool>();
+  } else if (answer.is_object() && answer.contains("result") && answer["result"].is_boolean()) {
+    success = answer["result"].get<bool>();
+  } else {
+    eng::Log::Warning(eng::LogCategory::Service, "Store: a connection answer of " + std::to_string(strResult.size()) +
+                                                     " bytes does not read; taken as not connected");
+  }
+  CallBackConnectBilling(success);
+}
+
+void GoogleIABManager::TestFunction(const std::string& strResult) {
+  const nlohmann::json message = nlohmann::json::parse(strResult, nullptr, false);
+  const std::string size = std::to_string(strResult.size()) + " bytes";
+  if (message.is_discarded()) {
+    eng::Log::Warning(eng::LogCategory::Service, "Store test message: " + size + ", not JSON");
+    return;
+  }
+  eng::Log::Info(eng::LogCategory::Service, "Store test message: " + size + ", JSON " + message.type_name());
 }
 
 void GoogleIABManager::InAppBuyItem(const std::string& productId) {

@@ -23,6 +23,12 @@ class GoogleIABManager : public BaseFrame::ComponentSingleton<GoogleIABManager> 
 
   // A checked purchase, in progress or redelivered: granted by the product it names.
   void SuccessInApp(const VerifiedPurchase& purchase);
+  // A native store plug-in's answer to the connection: "true" or "false", or JSON with a boolean
+  // "result"; anything else counts as not connected.
+  void InAppInitResult_J(const std::string& strResult);
+  // A plug-in's test message, checked to be JSON. Only its size and kind are logged: it may carry
+  // purchase data.
+  void TestFunction(const std::string& strResult);
   void FailInApp();
 
   IInAppPurchaser* Purchaser() const { return purchaser_.get(); }

@@ -39,7 +39,7 @@ StoreGrant::Result StoreGrant::Grant(const std::string& productId) {
   return result;
 }
 
-bool StoreGrant::GrantPack(const std::string& productId, Result& result) {
+const std::array<StoreGrant::Pack, 12>& StoreGrant::Packs() {
   static const std::array<Pack, 12> kPacks = {{
       {"coin_10000", "InApp_Coin_10000", 12000, 0, 0, 0, &G::InAppEventCoin1, &C::SaveInAppEventCoin1, true, false},
       {"coin_25000", "InApp_Coin_25000", 36000, 0, 0, 0, &G::InAppEventCoin2, &C::SaveInAppEventCoin2, true, false},
@@ -58,7 +58,17 @@ bool StoreGrant::GrantPack(const std::string& productId, Result& result) {
       {"coinmhook_3", "InApp_PackageShop_3_buy", 325000, 300, 0, 1500, &G::InAppEventPackage3,
        &C::SaveInAppEventPackage3, false, false},
   }};
-  for (const Pack& pack : kPacks) {
+  return kPacks;
+}
+
+StoreGrant::Goods StoreGrant::PackGoods(const std::string& productId) {
+  for (const Pack& pack : Packs())
+    if (productId == pack.productId) return {pack.coins, pack.needles, pack.feed, pack.mcoin};
+  return {};
+}
+
+bool StoreGrant::GrantPack(const std::string& productId, Result& result) {
+  for (const Pack& pack : Packs()) {
     if (productId != pack.productId) continue;
     Report(pack.purchaseName);
     bool& flag = player_.PlayerBundle->InAppGroup.*pack.firstFlag;

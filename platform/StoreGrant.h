@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 class PlayerViewModel;
@@ -13,6 +14,12 @@ class StoreGrant {
     bool firstCoinOrFeedPack = false;   // the shop's first-purchase looks change
   };
 
+  struct Goods {
+    int coins = 0, needles = 0, feed = 0, mcoin = 0;
+  };
+  // A pack's later-purchase goods (its first purchase gives twice them); none for other products.
+  static Goods PackGoods(const std::string& productId);
+
   StoreGrant(PlayerViewModel& player, StorePurchaseHooks& hooks) : player_(player), hooks_(hooks) {}
 
   // Every write goes through the preference store, so a caller's all-or-nothing group holds it.
@@ -20,6 +27,7 @@ class StoreGrant {
 
  private:
   struct Pack;
+  static const std::array<Pack, 12>& Packs();
   bool GrantPack(const std::string& productId, Result& result);
   bool GrantSpecialPackage(const std::string& productId);
   bool GrantFishTank(const std::string& productId);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kFailInitialization = "Initialization";
 constexpr const char* kDatabaseName = "store.db";
+constexpr const char* kGooglePlay = "GooglePlay";
+constexpr const char* kAppleAppStore = "AppleAppStore";
 
 void Info(const std::string& text) { eng::Log::Info(eng::LogCategory::Service, text); }
 
@@ -56,6 +58,37 @@ void StoreInAppPurchaser::ConnectBilling(const std::vector<std::string>& product
   }
   _onInitializedCallback = std::move(initCallback);
   _storeController->Initialize(productIds, *this);
+}
+
+void StoreInAppPurchaser::ConnectBilling(const std::vector<std::string>& productIds,
+                                         const std::vector<std::string>& googleProductIds,
+                                         const std::vector<std::string>& appleProductIds,
+                                         std::function<void(bool)> initCallback) {
+  Info("Connect Billing...");
+  if (IsInitialized()) {
+    if (initCallback) initCallback(true);
+    return;
+  }
+  if (googleProductIds.size() != productIds.size() || appleProductIds.size() != productIds.size()) {
+    eng::Log::Error(eng::LogCategory::Service, "Connect Billing: " + std::to_string(productIds.size()) + " products but " +
+                                                   std::to_string(googleProductIds.size()) + " Google and " +
+                                                   std::to_string(appleProductIds.size()) + " Apple ids; not connected");
+    if (initCallback) initCallback(false);
+    return;
+  }
+  storeSpecificIds_.clear();
+  for (std::size_t i = 0; i < productIds.size(); ++i) {
+    storeSpecificIds_[productIds[i]] = {{kGooglePlay, googleProductIds[i]}, {kAppleAppStore, appleProductIds[i]}};
+  }
+  _onInitializedCallback = std::move(initCallback);
+  _storeController->Initialize(productIds, *this);
+}
+
+std::string StoreInAppPurchaser::StoreSpecificId(const std::string& productId, const std::string& storeName) const {
+  const auto product = storeSpecificIds_.find(productId);
+  if (product == storeSpecificIds_.end()) return productId;
+  const auto id = product->second.find(storeName);
+  return id == product->second.end() ? productId : id->second;
 }
 
 void StoreInAppPurchaser::OnInitialized(const std::vector<eng::StoreProduct>& products) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,13 @@ class StoreInAppPurchaser : public IInAppPurchaser, public eng::IStoreListener {
   const std::vector<ProductDesc>& Products() const override { return _products; }
   void ConnectBilling(const std::vector<std::string>& productIds, std::function<void(bool)> initCallback,
                       SuccessCallback delivered) override;
+  // The products with their ids in the two phone stores, position by position; the lists must
+  // be as long as the products'. Purchases keep using the game's ids.
+  void ConnectBilling(const std::vector<std::string>& productIds, const std::vector<std::string>& googleProductIds,
+                      const std::vector<std::string>& appleProductIds, std::function<void(bool)> initCallback);
+  // A product's id in the store named "GooglePlay" or "AppleAppStore"; the game's id where none was
+  // registered.
+  std::string StoreSpecificId(const std::string& productId, const std::string& storeName) const;
   void BuyProductId(const std::string& productId, SuccessCallback onSuccess, FailureCallback onFailure) override;
   void ConsumeProductId(const VerifiedPurchase& purchase) override;
 
@@ -48,4 +56,5 @@ class StoreInAppPurchaser : public IInAppPurchaser, public eng::IStoreListener {
   SuccessCallback _onPurchaseSuccess;
   FailureCallback _onPurchaseFailure;
   std::vector<ProductDesc> _products;
+  std::map<std::string, std::map<std::string, std::string>> storeSpecificIds_;  // product -> store -> id
 };

@@ -15,7 +15,9 @@ struct StorePurchaseHooks {
   std::function<void(int tank)> openAquariumTank;     // tank 1 to 6 bought: open it, buffs, save
   std::function<void(const std::string& purchaseName)> reportPurchase;  // games-service purchase hook
   std::function<void()> autoSave;                     // games-service save after a grant
-  std::function<void(const std::string& key)> notice = &BaseFrame::BF_PopupManager::OpenNoticePopup;  // "Popup_96", "Popup_113"
+  std::function<void(const std::string& key)> notice = &OpenNotice;  // "Popup_96", "Popup_113"
 
   static StorePurchaseHooks& Installed();
+  // The notice of a popup text key, in the player's language.
+  static void OpenNotice(const std::string& key);
 };

@@ -93,6 +93,7 @@ class Define {
   static constexpr int LOCAL_PUSH_ID_TOURNAMENT = 100;
   static constexpr int NUMBER_OF_SCENARIO_QUEST = 3;
   static inline const std::string VELMORA_FACEBOOK_FAN_PAGE = TARNWICK_FAN_PAGE_URL;
+  static inline const std::string VELMORA_REFUND_URL_KR = WithHost(TARNWICK_REFUND_PAGE_HOST, "/refundkr.html");
   static inline const std::string ANROID_ID = "com.velmora.tarnwick";
   static inline const std::string IOS_ID = TARNWICK_IOS_ID;
   static constexpr int AQUARIUM_POPUP_CONDITION_MAXCOUNT = 5;

@@ -30,6 +30,10 @@
 #ifndef TARNWICK_CROSS_PROMOTION_AOS_ID
 #define TARNWICK_CROSS_PROMOTION_AOS_ID "com.velmora.qemb"
 #endif
+// The maker's web site as "https://host", which keeps the Korean refund-policy page.
+#ifndef TARNWICK_REFUND_PAGE_HOST
+#define TARNWICK_REFUND_PAGE_HOST ""
+#endif
 #ifndef TARNWICK_FAN_PAGE_URL
 #define TARNWICK_FAN_PAGE_URL ""
 #endif

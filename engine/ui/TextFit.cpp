@@ -13,6 +13,10 @@ namespace eng {
 
 namespace {
 
+// Drawn on screen a size is scaled and rounded to whole pixels and its glyphs hinted, which can make
+// a text a few percent wider than measured here; a fitted text keeps that much room.
+constexpr float kDrawnSlack = 0.95f;
+
 int WidthAt(const std::string& text, int size) {
   TextStyle style;
   style.pixelSize = size;
@@ -67,7 +71,7 @@ int Largest(int largest, int smallest, const std::function<bool(int)>& fits) {
 int TextFit::OneLine(std::string_view text, float width, int largest, int smallest) {
   const std::string line(text);
   if (line.empty()) return largest;
-  return Largest(largest, smallest, [&](int size) { return WidthAt(line, size) <= width; });
+  return Largest(largest, smallest, [&](int size) { return WidthAt(line, size) <= width * kDrawnSlack; });
 }
 
 int TextFit::Wrapped(std::string_view text, float width, int largest, int smallest) {
@@ -76,7 +80,7 @@ int TextFit::Wrapped(std::string_view text, float width, int largest, int smalle
   const std::string& widest = *std::max_element(words.begin(), words.end(), [](const auto& a, const auto& b) {
     return WidthAt(a, 20) < WidthAt(b, 20);
   });
-  return Largest(largest, smallest, [&](int size) { return WidthAt(widest, size) <= width; });
+  return Largest(largest, smallest, [&](int size) { return WidthAt(widest, size) <= width * kDrawnSlack; });
 }
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 namespace eng {
 
 // Font sizes (in canvas units) at which a text fits a width, measured with the game's fonts as
-// they will be drawn. Each answer is the largest size from `largest` down to `smallest` that fits,
+// they will be drawn, with a little room for the rounding of the drawn size. Each answer is the largest size from `largest` down to `smallest` that fits,
 // and `smallest` when none does.
 class TextFit {
  public:

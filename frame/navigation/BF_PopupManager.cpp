@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "lobby/HubShopConfirmations.h"
 #include "lobby/PopupUiViewController.h"
 #include "model/PlayerViewModel.h"
 
@@ -18,6 +20,8 @@ namespace BaseFrame {
 void BF_PopupManager::Init() {
   _playerVm = BF_App::Ioc().GetInstance<PlayerViewModel>();
   _fightVm = BF_App::Ioc().GetInstance<FightingViewModel>();
+  // The shop opens its buy confirmations on the common popup through this.
+  if (!BF_App::Ioc().IsRegistered<IShopConfirmations>()) BF_App::Ioc().Register<IShopConfirmations, HubShopConfirmations>();
 }
 
 bool BF_PopupManager::ActivePopup() { return FlowNavigationHelper::HasPopup(ePopupUi::Popup_Ui); }
@@ -120,7 +124,16 @@ void BF_PopupManager::OpenActiveAquaPopup(bool flagMaxFish, int Message, bool is
                                    iconImgName);
 }
 
-void BF_PopupManager::OpenSecretRewradAd() { CommonPopup().SecretAD(); }
+void BF_PopupManager::OpenSecretRewradAd() {
+  // The video doubles the reward of the secret panel in front.
+  const auto& history = FlowNavigationHelper::Navigator().History();
+  auto* front = history.empty() ? nullptr : dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get());
+  if (!front || !front->_itemCard.secretShown) {
+    eng::Log::Warning(eng::LogCategory::Contents, "The secret video ended with no secret reward in front; nothing to pay");
+    return;
+  }
+  front->SecretAD();
+}
 
 void BF_PopupManager::OpenMultiInfoPopup() { CommonPopup().OpenMultiInfo(); }
 

@@ -69,4 +69,12 @@ eng::Button* TextButton(const char* name, Transform* parent, const char* sprite,
   return button;
 }
 
+void SetShown(const eng::Ref<GameObject>& part, bool shown) {
+  if (part && part->activeSelf() != shown) part->SetActive(shown);
+}
+
+void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
 }  // namespace UiKit

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Text.h"
@@ -35,4 +36,7 @@ int OneLineFontSize(const std::string& text, float width, int largest, int small
 // A face that takes touches, with a white label.
 eng::Button* TextButton(const char* name, eng::Transform* parent, const char* sprite,
                      const std::string& text, eng::Vector2 at, eng::Vector2 size);
+// Shows or hides a part, if there is one and it is not so already.
+void SetShown(const eng::Ref<eng::GameObject>& part, bool shown);
+void SetText(const eng::Ref<eng::Text>& label, const std::string& text);
 }  // namespace UiKit

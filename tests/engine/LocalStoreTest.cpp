@@ -235,3 +235,34 @@ TEST_F(LocalStoreTest, ALockedFileFailsTheStartAndLosesNoPendingPurchase) {
 }
 
 }  // namespace
+
+namespace {
+
+// A missing file is a first start; a place where no file can be made is refused, and says where.
+TEST_F(LocalStoreTest, AMissingFileStartsEmptyAndAnUnusablePlaceIsRefused) {
+  {
+    auto store = Start();
+    EXPECT_TRUE(listener.initFailures.empty());
+    EXPECT_EQ(listener.initialized.size(), 2u);
+  }
+  const std::vector<std::pair<const char*, std::filesystem::path>> places = {
+      {"a folder that does not exist", dir / "gone" / "store.db"},
+      {"a folder where the file should be", dir / "folder.db"},
+  };
+  std::filesystem::create_directory(dir / "folder.db");
+  for (const auto& [name, path] : places) {
+    SCOPED_TRACE(name);
+    LocalStoreSettings settings = Settings();
+    settings.database = path;
+    Log::ScopedCapture log;
+    auto store = Start(settings);
+    EXPECT_EQ(listener.initFailures.size(), 1u);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, {path.string(), "left as it is"}));
+    store->InitiatePurchase("gem_1");
+    ASSERT_EQ(listener.failures.size(), 1u);
+    EXPECT_EQ(listener.failures[0].second, StoreFailureReason::PurchasingUnavailable);
+    EXPECT_TRUE(sheet->Shown().empty());
+  }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/services/Random.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/SecretDrop.h"
+#include "model/NumberText.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
 #include "FightingViewModelPopupTest.h"
@@ -126,6 +127,23 @@ TEST_F(FightingViewModelSecretTest, APlainRewardOffersTheCatchCoinsOrAFewMCoinsT
   for (int offer : offers) EXPECT_TRUE(possible.count(offer)) << offer;
   EXPECT_TRUE(offers.count(300));
   EXPECT_TRUE(offers.count(5));
+}
+
+TEST_F(FightingViewModelSecretTest, APlainRewardIsPaidFromTheSecretRewardPanel) {
+  Fight().m_nFishMoney = 100;
+  const int coins = Player().GetCoin();
+  const int mcoins = Player().GetMCoin();
+  eng::Random::InitState(11);
+  Fight().GetNormalItem();
+  PopupUiViewController* panel = FrontPopup();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->_itemCard.secretShown);
+  const int offer = DataManager::g_SecretRewardCoin;
+  const bool inCoins = panel->_itemCard.secretIcon == "IC_coin";
+  EXPECT_EQ(panel->_itemCard.secretReward, NumberText::N0(offer));
+  panel->SecretRewardBtn();
+  EXPECT_EQ(Player().GetCoin(), coins + (inCoins ? offer : 0));
+  EXPECT_EQ(Player().GetMCoin(), mcoins + (inCoins ? 0 : offer));
 }
 
 struct OpenCase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "model/NumberText.h"
@@ -15,6 +16,17 @@ TEST(NumberTextTest, TwoDecimalsWithThousandsSeparators) {
   for (Case c : {Case{0, "0.00"}, Case{12.5, "12.50"}, Case{999.995, "1,000.00"}, Case{123456.0, "123,456.00"},
                  Case{1234567.891, "1,234,567.89"}, Case{-1234.5, "-1,234.50"}, Case{-0.001, "0.00"}}) {
     EXPECT_EQ(NumberText::N2(c.value), c.text) << c.value;
+  }
+}
+
+TEST(NumberTextTest, WholeNumbersWithThousandsSeparators) {
+  struct Case {
+    long long value;
+    const char* text;
+  };
+  for (Case c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"}, Case{2469, "2,469"}, Case{-1234567, "-1,234,567"},
+                 Case{LLONG_MIN, "-9,223,372,036,854,775,808"}}) {
+    EXPECT_EQ(NumberText::N0(c.value), c.text) << c.value;
   }
 }
 

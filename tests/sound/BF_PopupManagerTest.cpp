@@ -163,17 +163,18 @@ TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
       {"strike capsule", BF_PopupManager::OpenStkBuffUsePopup,
        [](P p) {
          EXPECT_EQ(p.m_wBuffType, 101);
-         EXPECT_EQ(p._noticeTxt, "Common_Title_Striking_Time_M +20%");
+         EXPECT_EQ(p._itemCard.title, "Common_Title_Striking_Time_M +20%");
+         EXPECT_EQ(p._noticeTxt, "Popup_2");  // none yet: the buy panel
        }},
       {"xp capsule", BF_PopupManager::OpenXpBuffUsePopup,
        [](P p) {
          EXPECT_EQ(p.m_wBuffType, 102);
-         EXPECT_EQ(p._noticeTxt, "XP +20%");
+         EXPECT_EQ(p._itemCard.title, "XP +20%");
        }},
       {"coin capsule", BF_PopupManager::OpenCoinBuffUsePopup,
        [](P p) {
          EXPECT_EQ(p.m_wBuffType, 103);
-         EXPECT_EQ(p._rewardItemImg, "IM_capsule_coin");
+         EXPECT_EQ(p._itemCard.image, "IM_capsule_coin");
        }},
       {"feed", [] { BF_PopupManager::OpenAddFishFoodPopup(65536 + 30); },
        [](P p) {
@@ -209,8 +210,8 @@ TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
              300, 4, [] {}, [] {});
        },
        [](P p) {
-         EXPECT_EQ(p._rewardItemTxt, "300");
-         EXPECT_EQ(p._rewardItemImg, "IM_aqua_04");
+         EXPECT_EQ(p._itemCard.price, "300");
+         EXPECT_EQ(p._itemCard.image, "IM_aqua_04");
          EXPECT_TRUE(p.endCall);
        }},
       {"book reward", BF_PopupManager::OpenNPCBookRewardPopup, [](P p) { EXPECT_TRUE(p._npcBookRewardRootShown); }},
@@ -226,7 +227,16 @@ TEST_F(BF_PopupManagerTest, EveryRouteOpensAFreshCommonPopupInItsMode) {
          EXPECT_EQ(p._rewardItemTxt, "120");
          EXPECT_EQ(p._rewardItemImg, "IC_feed");
        }},
-      {"secret ad", BF_PopupManager::OpenSecretRewradAd, [](P) {}},
+      {"secret ad",
+       [] {
+         // The video completes over the secret panel: the panel pays twice and a notice says so.
+         BF_PopupManager::SpawnCommonPopup()->SecretRewardPopup(1, 100, 2);
+         BF_PopupManager::OpenSecretRewradAd();
+       },
+       [](P p) {
+         EXPECT_EQ(p._noticeTxt, "Popup_4");
+         EXPECT_EQ(p._rewardItemTxt, "400");
+       }},
       {"multiplayer info", BF_PopupManager::OpenMultiInfoPopup, [](P p) { EXPECT_TRUE(p._multiinfoRootShown); }},
   };
   for (const RouteCase& c : cases) {

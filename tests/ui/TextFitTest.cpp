@@ -7,6 +7,8 @@ namespace {
 
 using eng::TextFit;
 
+constexpr float kRoom = 0.95f;  // the share of the width a fitted text may take
+
 int Width(const std::string& text, int size) {
   eng::TextStyle style;
   style.pixelSize = size;
@@ -20,10 +22,10 @@ TEST(TextFit, OneLinePicksTheLargestSizeThatFits) {
       const int size = TextFit::OneLine(text, width, 60, 8);
       SCOPED_TRACE(std::string(text) + " in " + std::to_string(width));
       if (size > 8) {
-        EXPECT_LE(Width(text, size), width);
+        EXPECT_LE(Width(text, size), width * kRoom);
       }
       if (size < 60) {
-        EXPECT_GT(Width(text, size + 1), width);
+        EXPECT_GT(Width(text, size + 1), width * kRoom);
       }
     }
   }
@@ -33,8 +35,8 @@ TEST(TextFit, WrappedOnlyNeedsItsWidestUnbreakableWordToFit) {
   const std::string hindi = "नमस्ते मछुआरे";  // spaced words, even outside the Latin letters
   const int size = TextFit::Wrapped(hindi, 100, 60, 8);
   EXPECT_LT(size, 60);
-  EXPECT_LE(Width("मछुआरे", size), 100);
-  EXPECT_GT(Width("मछुआरे", size + 1), 100);
+  EXPECT_LE(Width("मछुआरे", size), 100 * kRoom);
+  EXPECT_GT(Width("मछुआरे", size + 1), 100 * kRoom);
   // Ideographs and Thai break anywhere, so any width takes them at the largest size.
   EXPECT_EQ(TextFit::Wrapped("設定を開く設定を開く", 40, 60, 8), 60);
   EXPECT_EQ(TextFit::Wrapped("ตั้งค่าตั้งค่าตั้งค่า", 40, 60, 8), 60);
