@@ -19,12 +19,14 @@
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "multi/MultiScene.h"
 
 using BaseFrame::BF_App;
 
 void InGameDebugStart::Register() {
   BaseFrame::BootstrapScene::Register();
   InGameScene::Register();
+  MultiScene::Register();
   eng::SceneManager::RegisterScene(kSceneName, [] {
     eng::GameObject::Create("BF_App")->AddComponent<BF_App>();
     eng::GameObject::Create(kSceneName)->AddComponent<InGameDebugStart>();

@@ -37,6 +37,13 @@ void InGameScene::Build() {
   // The fishing spot's models are drawn from the tables, loaded by the start-up steps before any
   // road reaches this scene.
   FishingSpotTemplates::Register(BF_Table::Instance());
+  BuildCameras();
+  // Routes the finger to the interface (the reel button, the cards' buttons).
+  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+  eng::GameObject::Create("InGameSceneController")->AddComponent<InGameSceneController>();
+}
+
+void InGameScene::BuildCameras() {
   // The camera's rig carries the camera clips the fight plays; the camera itself stays free to look.
   eng::GameObject* rig = eng::GameObject::Create(kCameraRig);
   rig->transform()->SetLocalPosition(kMainCameraAt);
@@ -59,8 +66,4 @@ void InGameScene::Build() {
   // Its objects show on the cards (InterfaceModelView draws them there, over the card and under
   // later popups), so the world pass, drawn under the whole interface, leaves this camera out.
   uiCamera->SetEnabled(false);
-
-  // Routes the finger to the interface (the reel button, the cards' buttons).
-  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-  eng::GameObject::Create("InGameSceneController")->AddComponent<InGameSceneController>();
 }

@@ -22,4 +22,5 @@ struct PopupUiWidgets {
   eng::Ref<eng::GameObject> moreGameRootBtn;
   eng::Ref<eng::Text> moreGameTxt;
   eng::Ref<eng::Text> baseTouchText;
+  eng::Ref<eng::GameObject> multiStartBtn;  // the multiplayer information's way to the match lobby
 };

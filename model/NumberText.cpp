@@ -23,3 +23,16 @@ std::string NumberText::N2(double value) {
   const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
   return negative ? "-" + text : text;
 }
+
+std::string NumberText::N0(long long value) {
+  // The magnitude as unsigned, so the lowest value has one too.
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
+  const std::string digits = std::to_string(magnitude);
+  std::string text = value < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}

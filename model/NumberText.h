@@ -7,4 +7,6 @@ class NumberText {
  public:
   static std::string General(float value);
   static std::string N2(double value);
+  // "#,0": whole number with thousands separators.
+  static std::string N0(long long value);
 };
