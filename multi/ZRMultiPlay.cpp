@@ -96,7 +96,7 @@ std::vector<RoomParticipant> ZRMultiPlay::GetParticipants() const {
 }
 
 int ZRMultiPlay::GetSlotIndex(const std::string& participantId) const {
-  const std::vector<RoomParticipant> participants = GetParticipants();
+  const std::vector<RoomParticipant> participants = roomOrder.empty() ? GetParticipants() : roomOrder;
   for (std::size_t i = 0; i < participants.size(); ++i)
     if (participants[i].ParticipantId == participantId) return static_cast<int>(i);
   return -1;
@@ -201,7 +201,8 @@ void ZRMultiPlay::OnRoomConnected(bool success) {
   IsGameStart = true;
   isShoWaitingRoomUI = false;
   if (IsGameEnd) return;
-  PlayerNum = static_cast<int>(GetParticipants().size());
+  roomOrder = GetParticipants();
+  PlayerNum = static_cast<int>(roomOrder.size());
   BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_04_Multi, BaseFrame::ePageUi::Null);
 }
 

@@ -102,6 +102,8 @@ class ZRMultiPlay : public IRoomListener {
   void AnswerRequestPlayerInfo(const std::string& senderId);
 
   bool isMatchSetUp = false;
+  // The room's order when it connected: slots stay put when a player drops out later.
+  std::vector<RoomParticipant> roomOrder;
   std::map<std::string, double> lastAnswerTime;  // per sender, on the unscaled clock
 
   static std::shared_ptr<ZRMultiPlay> instance_;

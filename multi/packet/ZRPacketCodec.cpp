@@ -62,7 +62,8 @@ template <class T>
 std::vector<std::uint8_t> ZRPacketCodec::Pack(const T& packet) {
   Json object = Json::object();
   T::Fields(packet, [&](const char* key, const auto& field) { object[key] = field; });
-  const std::string text = object.dump();
+  // A name that is not UTF-8 (from an account) goes out with U+FFFD, never as a throw.
+  const std::string text = object.dump(-1, ' ', false, Json::error_handler_t::replace);
   return {text.begin(), text.end()};
 }
 

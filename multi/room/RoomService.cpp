@@ -1,11 +1,11 @@
 #include "multi/room/RoomService.h"
 
-#include <stdexcept>
+#include "multi/room/InProcessRoomService.h"
 
 std::shared_ptr<IRoomService> RoomService::service_;
 
 IRoomService& RoomService::Get() {
-  if (!service_) throw std::logic_error("RoomService::Get: no room service installed");
+  if (!service_) service_ = std::make_shared<InProcessRoomService>(InProcessRoomSettings{});
   return *service_;
 }
 
