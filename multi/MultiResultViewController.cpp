@@ -18,6 +18,7 @@
 #include "fishing/FightViewObjects.h"
 #include "fishing/FightingViewModel.h"
 #include "fishing/FishObject.h"
+#include "fishing/FishingClips.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -187,7 +188,12 @@ void MultiResultViewController::FishSlot(int fishId) {
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalRotation(eng::Quaternion::Euler(0, 180, 0));
     t->SetLocalScale({1, 1, 1});
-    if (auto* clips = model->GetComponentInChildren<eng::Animation>()) clips->Play("f_general_swim_1");
+    auto* clips = model->GetComponent<eng::Animation>();
+    if (!clips) clips = model->AddComponent<eng::Animation>();
+    // A whale swims its own way, under the general clip's name.
+    const char* swim = row.nType_Fish_Animation == 2 ? "FishAni/f_whale_swim" : "FishAni_new/f_general_swim_1";
+    if (auto clip = FishingClips::Load(swim)) clips->AddClip(clip, "f_general_swim_1");
+    clips->Play("f_general_swim_1");
     FightViewObjects::Place(m_Fish, {static_cast<float>(row.fBook_Pop_Position_X), static_cast<float>(row.fBook_Pop_Position_Y), -100});
     holder->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 90, 0));
     const auto scale = static_cast<float>(row.fBook_Pop_Scale);

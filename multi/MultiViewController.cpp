@@ -235,7 +235,7 @@ void MultiViewController::Update() {
   MatchClock();
   Upkeep();
   if (!m_isRegistered) return;
-  if (PopupOpen()) eng::Time::SetTimeScale(0);
+  PauseWhilePopup();
   MultiGroupBundle& multi = Multi();
   if (multi.m_MultiGameState == eMultiGameState::Holding) {
     fightingVm->m_flagCheckButtonReel = false;
@@ -334,6 +334,18 @@ void MultiViewController::RedrawRows() {
 }
 
 bool MultiViewController::PopupOpen() const { return BaseFrame::BF_PopupManager::ActivePopup(); }
+
+// Game time stands still while a popup is open, and runs again once none is: a popup that
+// closed (or was dropped by a scene change) must not leave the match frozen.
+void MultiViewController::PauseWhilePopup() {
+  if (PopupOpen()) {
+    eng::Time::SetTimeScale(0);
+    m_flagPopupPaused = true;
+  } else if (m_flagPopupPaused) {
+    eng::Time::SetTimeScale(1);
+    m_flagPopupPaused = false;
+  }
+}
 
 void MultiViewController::LeaveForResult() { UnregisterPage(); }
 

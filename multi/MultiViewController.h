@@ -198,6 +198,7 @@ class MultiViewController : public BaseFrame::ViewController {
   void ReRank();
   void RedrawRows();
   bool PopupOpen() const;
+  void PauseWhilePopup();
   void FightFrame();
   void ReelButtonFrame();
   void CastingFrame();
@@ -223,4 +224,5 @@ class MultiViewController : public BaseFrame::ViewController {
   bool m_flagReelingLast = false;
   bool m_flagReleaseTween = false;
   bool m_flagSetUp = false;
+  bool m_flagPopupPaused = false;
 };
