@@ -208,7 +208,10 @@ void FightingMultiViewModel::OnLanding() {
   sound.PlayEffect(eSound::FX_Water_Jump);
   sound.StopEffect(eSound::FX_Rod_Unwind);
   sound.StopEffect(eSound::FX_Rod_Spool);
-  if (page) page->PlayCamera("Landing");
+  if (page) {
+    page->PlayCamera("Landing");
+    page->SendFinalDamage();
+  }
   ScheduleEvent(1102, 0.9f);
 }
 

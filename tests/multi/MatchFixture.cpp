@@ -3,13 +3,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/games/GamesDatabase.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "platform/ZRTimeServer.h"
 
 namespace test {
 
 MatchFixture::MatchFixture(InProcessRoomSettings settings, unsigned seed)
     : games(std::make_shared<eng::LocalGamesService>(dir / eng::LocalGamesService::kFileName, 0)),
       room(std::make_shared<InProcessRoomService>(std::move(settings))),
-      game((eng::GamesService::Set(games), RoomService::Set(room), seed)) {
+      recorder(std::make_shared<RecordingRoom>(room)),
+      game((eng::GamesService::Set(games), RoomService::Set(recorder), ZRTimeServer::ResetForTests(), seed)) {
   games->SetHeadlessChoice(eng::GamesDatabase::kSecondAccountId);
   ZRPlatform::Instance().Login();
   game.harness.StepUntil([] { return ZRPlatform::Instance().Authenticated(); }, 30);
@@ -22,6 +24,17 @@ MatchFixture::~MatchFixture() {
   }
   RoomService::Reset();
   eng::GamesService::Reset();
+}
+
+void MatchFixture::SetReachable(bool reachable) {
+  auto network = std::make_shared<eng::FakeReachability>();
+  network->reachable = reachable;
+  eng::Device::SetReachability(network);
+}
+
+void MatchFixture::EquipStrongestRod() {
+  Player().PlayerBundle->PlayerGroup.m_wRod = 1032;
+  Player().LoadStats();
 }
 
 std::string MatchFixture::ActiveScene() const {

@@ -5,6 +5,7 @@
 #include "e2e/CastFixture.h"
 #include "engine/games/GamesService.h"
 #include "engine/games/LocalGamesService.h"
+#include "engine/services/Log.h"
 #include "multi/FightingMultiViewModel.h"
 #include "multi/MultiPages.h"
 #include "multi/MultiReadyViewController.h"
@@ -15,6 +16,7 @@
 #include "multi/room/RoomService.h"
 #include "platform/ZRPlatform.h"
 #include "support/TempDir.h"
+#include "tests/multi/RecordingRoom.h"
 
 namespace test {
 
@@ -44,10 +46,18 @@ class MatchFixture {
   PlayerViewModel& Player() const { return game.Player(); }
   MultiGroupBundle& Multi() const { return Player().PlayerBundle->MultiGroup; }
   InProcessRoomService& Room() const { return *room; }
+  // The network as the device sees it.
+  void SetReachable(bool reachable);
+  // The player fights with the strongest rod (the match's set-up reads the equipment's stats).
+  void EquipStrongestRod();
+  // The own record of the room.
+  const ZRMultiPlayerInfo& Own() const { return Multi().m_MultiPlayerInfoList.at(static_cast<std::size_t>(Multi().m_MultiMySlotIndex)); }
 
+  eng::Log::ScopedCapture log;
   TempDir dir;
   std::shared_ptr<eng::LocalGamesService> games;
   std::shared_ptr<InProcessRoomService> room;
+  std::shared_ptr<RecordingRoom> recorder;
   mutable CastFixture game;
 };
 
