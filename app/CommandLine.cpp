@@ -44,6 +44,7 @@ const char* CommandLine::Usage() {
          "  --offline           behave as if there were no network\n"
          "  --country CODE      the phone network's country, two letters (DE, KR, US ...)\n"
          "  --scene ZR_02_InGame  debug: start in the game scene (a new or this device's player)\n"
+         "  --scene MultiReady_Ui debug: the same with the multiplayer lobby in front\n"
          "  --reel S+L,F!,F@X:Y debug: hold the reel button pulled from frame S for L frames; back key at\n"
          "                      frame F; a tap at frame F, X and Y in hundredths of the screen\n"
          "  --help              show this text\n";
@@ -113,8 +114,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.lang)) return std::nullopt;
     } else if (a == "--scene") {
       if (!value(cl.scene)) return std::nullopt;
-      if (cl.scene != "ZR_02_InGame") {
-        error = "--scene can start only the game scene ZR_02_InGame, not '" + cl.scene + "'";
+      if (cl.scene != "ZR_02_InGame" && cl.scene != "MultiReady_Ui") {
+        error = "--scene can start only the game scene ZR_02_InGame or its multiplayer lobby MultiReady_Ui, not '" +
+                cl.scene + "'";
         return std::nullopt;
       }
     } else if (a == "--reel") {

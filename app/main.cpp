@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     reel->Install();
   }
   if (!cl->scene.empty()) {
+    if (cl->scene == "MultiReady_Ui") InGameDebugStart::frontPage = BaseFrame::ePageUi::MultiReady_Ui;
     InGameDebugStart::Register();
     eng::SceneManager::LoadScene(InGameDebugStart::kSceneName);
   } else {

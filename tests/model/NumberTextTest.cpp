@@ -37,3 +37,11 @@ TEST(NumberTextTest, GeneralIsTheShortestTextThatReadsBack) {
 }
 
 }  // namespace
+
+TEST(NumberTextTest, WholeNumbersWithThousandsSeparators) {
+  EXPECT_EQ(NumberText::N0(0), "0");
+  EXPECT_EQ(NumberText::N0(999), "999");
+  EXPECT_EQ(NumberText::N0(1234567), "1,234,567");
+  EXPECT_EQ(NumberText::N0(-1000), "-1,000");
+  EXPECT_EQ(NumberText::N0(LLONG_MIN), "-9,223,372,036,854,775,808");
+}
