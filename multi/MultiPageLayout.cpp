@@ -77,7 +77,7 @@ void BuildRow(Transform* rank, int row) {
 }
 
 void BuildMatchFlow(MultiViewController& page, Transform* root) {
-  GameObject* rank = Node("multi_rank", root, {-180, 640}, {kRowWidth, 10});
+  GameObject* rank = Node("multi_rank", root, {-180, 655}, {kRowWidth, 10});
   for (int row = 0; row < MultiViewController::kRows; ++row) BuildRow(rank->transform(), row);
   eng::Image* clock = Picture("multi_time", root, "bubble", {280, 560}, {120, 120}, Hex("#2a78c8"));
   page.m_pUILabelMultileTime = Label("Label", clock->gameObject()->transform(), "80", {0, 0}, {110, 90}, 56);
@@ -145,7 +145,7 @@ void BuildTension(MultiViewController& page, Transform* root) {
   GameObject* tension = Node("TensionUI", root, {0, 0}, {600, 120});
   Rect(tension)->anchoredPosition = {0, 0};
   w.tensionPanel = tension;
-  GameObject* holder = Node("Frame", tension->transform(), {0, 380}, {600, 120});
+  GameObject* holder = Node("Frame", tension->transform(), {0, 400}, {600, 120});
   struct Zone {
     float from, to;
     const char* colour;
@@ -167,7 +167,7 @@ void BuildTension(MultiViewController& page, Transform* root) {
 
 void BuildStrikeDial(MultiViewController& page, Transform* root) {
   MultiFightWidgets& w = page.fight;
-  GameObject* dial = Node("StrikeDial", root, {0, 110}, {300, 300});
+  GameObject* dial = Node("StrikeDial", root, {0, 88}, {300, 300});
   w.strikingPoint = dial;
   Picture("Face", dial->transform(), "dial", {0, 0}, {300, 300});
   for (float angle : kPlainStrikePoints) {
@@ -177,7 +177,7 @@ void BuildStrikeDial(MultiViewController& page, Transform* root) {
              ->gameObject(),
          angle);
   }
-  GameObject* needle = Node("StrikingDummy", root, {0, 110}, {10, 10});
+  GameObject* needle = Node("StrikingDummy", root, {0, 88}, {10, 10});
   Picture("Needle", needle->transform(), "needle", {0, 62}, {18, 124});
   w.strikingDummy = needle;
   GameObject* startArrow = Node("StartArrow", dial->transform(), {0, 0}, {10, 10});
@@ -192,7 +192,7 @@ void BuildStrikeDial(MultiViewController& page, Transform* root) {
 
 void BuildFishHud(MultiViewController& page, Transform* root) {
   MultiFightWidgets& w = page.fight;
-  GameObject* hud = Node("FishHud", root, {0, 300}, {640, 60});
+  GameObject* hud = Node("FishHud", root, {0, 268}, {640, 60});
   w.fishHud = Picture("FishIcon", hud->transform(), "fish", {-285, 0}, {80, 40});
   Picture("HpBack", hud->transform(), "white", {-140, 0}, {200, 22}, Hex("#00000080"));
   eng::Image* hp = Picture("Hp", hud->transform(), "white", {-140, 0}, {200, 22}, Hex("#e8463a"));

@@ -49,7 +49,7 @@ void BuildBadgeCard(MultiReadyViewController& page, Transform* root) {
   page.m_pUILabelRank = FittedLabel("RankRange", card, "", {90, -12}, {360, 44}, 30, Hex("#a07a48"));
   page.m_pUILabelRP = FittedLabel("RankingPoint", card, "0 RP", {90, -62}, {360, 50}, 38, Hex("#2a78c8"));
   Picture("PremiumCoin", card, "icon_buff", {20, -118}, {44, 44});
-  page.m_pUILabelRPCoin = Label("PremiumCoins", card, "0", {130, -118}, {200, 46}, 32, kPanelText, eng::TextAnchor::MiddleLeft);
+  page.m_pUILabelRPCoin = Label("PremiumCoins", card, "0", {110, -118}, {100, 46}, 32, kPanelText, eng::TextAnchor::MiddleLeft);
   MultiReadyViewController* target = &page;
   eng::Button* rank = TextButton("RankButton", card, "button", Common("Common_Title_Ranking_M"), {230, -118}, {150, 64});
   rank->onClick.AddListener([target] { target->OnMultiPlayRankBtn(); });

@@ -1,5 +1,6 @@
 #include "multi/MultiViewController.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -164,7 +165,7 @@ void MultiViewController::InitMulti() {
   ZRMultiPlay& room = ZRMultiPlay::Instance();
   multi.m_isMultiGameSuccess = false;
   multi.m_MultiPlayerInfoList.assign(static_cast<std::size_t>(std::max(room.PlayerNum, 0)), NewRecord());
-  multi.m_MyCountry = MultiPeerText::CheckedCountry(DeviceLocale::GetCountry());
+  multi.m_MyCountry = OwnCountry(DeviceLocale::GetCountry());
   multi.m_wMultiTime = kMatchSeconds;
   FightViewObjects::SetText(m_pUILabelMultileTime, std::to_string(multi.m_wMultiTime));
   const std::optional<RoomParticipant> self = room.GetSelf();
@@ -208,6 +209,14 @@ void MultiViewController::InitMulti() {
     playerVm->SaveCoin();
     fightingVm->NeedMoney = 0;
   }
+}
+
+// The flag's name the other devices accept: lower case; a device that reports no country flies the
+// default flag, as a record without player info does.
+std::string MultiViewController::OwnCountry(std::string code) {
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string checked = MultiPeerText::CheckedCountry(code);
+  return checked.empty() ? MultiPeerText::kDefaultCountry : checked;
 }
 
 ZRMultiPlayerInfo MultiViewController::NewRecord() {

@@ -59,6 +59,8 @@ class MultiViewController : public BaseFrame::ViewController {
   void LeaveForResult();
   // A record as a match set-up makes it: "Unknown", "aq", no emoticon.
   static ZRMultiPlayerInfo NewRecord();
+  // The device's country code as the room shows it.
+  static std::string OwnCountry(std::string code);
   // Seconds a hold lasts with `secondsLeft` on the clock.
   static float HoldWait(int secondsLeft);
   // A display name as the room shows it: longer than 13 characters, its first 10 and "...".

@@ -32,6 +32,13 @@ TEST(MultiMatchRulesTest, NamesLongerThanThirteenCharactersAreShortened) {
   EXPECT_EQ(MultiViewController::ShortName("Fourteen_Chars"), "Fourteen_C...");
 }
 
+TEST(MultiMatchRulesTest, TheOwnCountryIsSentAsTheRoomAcceptsIt) {
+  EXPECT_EQ(MultiViewController::OwnCountry("kr"), "kr");
+  EXPECT_EQ(MultiViewController::OwnCountry("DE"), "de");
+  EXPECT_EQ(MultiViewController::OwnCountry(""), "aq");
+  EXPECT_EQ(MultiViewController::OwnCountry("../x"), "aq");
+}
+
 TEST(MultiMatchRulesTest, RowsStandAtTheHeightOfTheirRank) {
   EXPECT_EQ(MultiViewController::RankPosition(1).y, -95);
   EXPECT_EQ(MultiViewController::RankPosition(2).y, -130);
