@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tables/BF_Table.h"
 #include "engine/core/Time.h"
 #include "frame/util/Log.h"
 #include "multi/ZRMultiPlay.h"
@@ -70,10 +71,9 @@ void InProcessRoomService::MakeMembers() {
 void InProcessRoomService::MakeOpponents() {
   opponents_.clear();
   opponents_.reserve(kOpponentCount);
-  const std::uint16_t fish = settings_.fishIds.empty()
-                                 ? 0
-                                 : settings_.fishIds[std::uniform_int_distribution<std::size_t>(
-                                       0, settings_.fishIds.size() - 1)(random_)];
+  const std::vector<std::uint16_t> fishes = FishChoice();
+  const std::uint16_t fish =
+      fishes.empty() ? 0 : fishes[std::uniform_int_distribution<std::size_t>(0, fishes.size() - 1)(random_)];
   int made = 0;
   for (std::size_t slot = 0; slot < members_.size(); ++slot) {
     if (members_[slot].who == settings_.self) continue;
@@ -90,6 +90,14 @@ void InProcessRoomService::MakeOpponents() {
                             [this, id](std::vector<std::uint8_t> bytes) { SendFrom(id, std::move(bytes)); });
     ++made;
   }
+}
+
+// The settings' fish, else the multiplayer fish of the tables.
+std::vector<std::uint16_t> InProcessRoomService::FishChoice() const {
+  if (!settings_.fishIds.empty()) return settings_.fishIds;
+  std::vector<std::uint16_t> fishes;
+  for (const tbl_fishInfo& row : BF_Table::Instance().GetListMulti()) fishes.push_back(row.fishID);
+  return fishes;
 }
 
 void InProcessRoomService::LeaveRoom() {

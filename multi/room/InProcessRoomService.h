@@ -59,6 +59,7 @@ class InProcessRoomService : public RoomServiceBase {
   void StartRoom(std::shared_ptr<IRoomListener> listener);
   void MakeMembers();
   void MakeOpponents();
+  std::vector<std::uint16_t> FishChoice() const;
   bool HasFault(RoomFault::Kind kind) const;
   void AdvanceSetUp(double now);
   void ApplyFaults(double now);

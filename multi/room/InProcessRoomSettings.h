@@ -29,8 +29,8 @@ struct InProcessRoomSettings {
   double strengthMin = 0.6;
   double strengthMax = 1.4;
 
-  // The fish an opponent in slot 0 announces, one drawn per room; never empty in play.
-  std::vector<std::uint16_t> fishIds{1001};
+  // The fish an opponent in slot 0 announces, one drawn per room; empty: the tables' multiplayer fish.
+  std::vector<std::uint16_t> fishIds;
 
   std::vector<RoomFault> faults;
   bool reachable = true;

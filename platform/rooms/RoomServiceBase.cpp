@@ -66,7 +66,7 @@ void RoomServiceBase::RefreshWaitingPage() {
 void RoomServiceBase::OpenWaitingPage() {
   eng::GamesPage* page = eng::GamesPage::Open("Waiting room");
   const std::vector<RoomParticipant> players = GetConnectedParticipants();
-  page->AddLine(std::to_string(players.size()) + " of " + std::to_string(kRoomSize) + " players");
+  page->AddLine(std::to_string(PlayersSoFar()) + " of " + std::to_string(kRoomSize) + " players");
   for (const RoomParticipant& player : players) page->AddLine(player.DisplayName);
   page->AddButton("Leave", [weak = weak_from_this()] {
     if (auto service = weak.lock()) service->OnWaitingRoomLeave();

@@ -29,6 +29,8 @@ class RoomServiceBase : public IRoomService, public std::enable_shared_from_this
   // Called at the start of every Pump, on the main thread, before events are handed over.
   virtual void Advance() {}
   virtual void OnWaitingRoomLeave() { LeaveRoom(); }
+  // How many players the room holds so far, for the waiting room.
+  virtual int PlayersSoFar() const { return static_cast<int>(GetConnectedParticipants().size()); }
 
   // Opens a room for `listener`, leaving the current one first; returns the new room's number.
   std::uint64_t OpenRoom(std::shared_ptr<IRoomListener> listener);
