@@ -17,8 +17,8 @@
 // disconnect advisories and the leader tells a room's players who left.
 class Matchmaker {
  public:
-  static constexpr double kAliveInterval = 1.0;
-  static constexpr double kAliveTimeout = 3.5;   // a matchmaker not heard of for this long is gone
+  static constexpr double kAliveInterval = 0.5;
+  static constexpr double kAliveTimeout = 1.6;   // a matchmaker not heard of for this long is gone
   static constexpr double kPlayerSilence = 6.0;  // games repeat their request every 2 s while they wait
 
   Matchmaker(RoomCredentials game, RoomCredentials system);

@@ -1,8 +1,10 @@
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "engine/services/DataDirectory.h"
 #include "matchmaker/Matchmaker.h"
 
 namespace {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     std::cerr << "Usage: tarnwick-matchmaker --credentials FILE\n";
     return 2;
   }
+  // Its log lines go next to the logins the start script made, not into a player's data.
+  eng::DataDirectory::Set(std::filesystem::absolute(argv[2]).parent_path());
   std::string error;
   const auto game = RoomCredentials::Read(argv[2], "game", error);
   const auto system = game ? RoomCredentials::Read(argv[2], "system", error) : std::nullopt;
@@ -32,7 +36,7 @@ int main(int argc, char** argv) {
   if (!matchmaker.Start()) return 1;
   while (!stopping) {
     matchmaker.Tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return 0;
 }

@@ -1,8 +1,9 @@
 #include "platform/rooms/NatsRoomService.h"
 
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Time.h"
 #include "engine/formats/Utf8.h"
 #include "engine/services/Log.h"
 #include "platform/rooms/RoomSubjects.h"
@@ -296,4 +297,7 @@ void NatsRoomService::Push(Arrival arrival) {
   arrivals_.push_back(std::move(arrival));
 }
 
-double NatsRoomService::Now() const { return eng::Time::unscaledTimeAsDouble(); }
+// Real seconds: the broker and the matchmakers keep real time, whatever the frame loop does.
+double NatsRoomService::Now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}

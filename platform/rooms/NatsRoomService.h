@@ -35,6 +35,9 @@ class NatsRoomService : public RoomServiceBase {
   void SendMessageToAll(bool reliable, std::span<const std::uint8_t> data) override;
   bool IsReachable() const override;
 
+  // The room's name on the broker; empty outside a room.
+  const std::string& roomName() const { return roomName_; }
+
  protected:
   void Advance() override;
   int PlayersSoFar() const override { return playersSoFar_; }

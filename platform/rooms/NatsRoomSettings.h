@@ -3,7 +3,7 @@
 
 #include "platform/rooms/RoomCredentials.h"
 
-// The networked room service: whom to log in as, and how long to wait for what.
+// The networked room service: whom to log in as, and how long (in real seconds) to wait for what.
 struct NatsRoomSettings {
   RoomCredentials credentials;
   std::string playerName = "Player";
