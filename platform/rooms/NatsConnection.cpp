@@ -74,6 +74,8 @@ std::unique_ptr<NatsConnection> NatsConnection::Connect(const RoomCredentials& c
   if (s == NATS_OK) s = natsOptions_SetPingInterval(opts, o.pingIntervalMs);
   if (s == NATS_OK) s = natsOptions_SetMaxPingsOut(opts, 2);
   if (s == NATS_OK) s = natsOptions_SetMaxReconnect(opts, o.maxReconnect);
+  // A packet is a few dozen bytes sent a few times a second: out at once, not batched.
+  if (s == NATS_OK) s = natsOptions_SetSendAsap(opts, true);
   void* self = callbacks.get();
   if (s == NATS_OK) s = natsOptions_SetDisconnectedCB(opts, &Callbacks::Disconnected, self);
   if (s == NATS_OK) s = natsOptions_SetReconnectedCB(opts, &Callbacks::Reconnected, self);
