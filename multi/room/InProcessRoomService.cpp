@@ -49,6 +49,7 @@ void InProcessRoomService::AcceptInvitation(const std::string&, std::shared_ptr<
 
 void InProcessRoomService::StartRoom(std::shared_ptr<IRoomListener> listener) {
   LeaveRoom();
+  self_ = {settings_.self.ParticipantId, PlayerName(settings_.self.DisplayName)};
   OpenRoom(std::move(listener));
   createdAt_ = Now();
   connectedAt_.reset();
@@ -62,7 +63,7 @@ void InProcessRoomService::StartRoom(std::shared_ptr<IRoomListener> listener) {
 // The four players in one seeded order: the same order for everyone, this device anywhere in it.
 void InProcessRoomService::MakeMembers() {
   members_.clear();
-  members_.push_back({settings_.self, true, true});
+  members_.push_back({self_, true, true});
   for (int i = 0; i < kOpponentCount; ++i)
     members_.push_back({{"local-opponent-" + std::to_string(i + 1), kOpponentNames[i]}, false, false});
   std::shuffle(members_.begin(), members_.end(), random_);
@@ -76,7 +77,7 @@ void InProcessRoomService::MakeOpponents() {
       fishes.empty() ? 0 : fishes[std::uniform_int_distribution<std::size_t>(0, fishes.size() - 1)(random_)];
   int made = 0;
   for (std::size_t slot = 0; slot < members_.size(); ++slot) {
-    if (members_[slot].who == settings_.self) continue;
+    if (members_[slot].who == self_) continue;
     SimulatedOpponent::Profile profile;
     profile.who = members_[slot].who;
     profile.slot = static_cast<int>(slot);
@@ -111,7 +112,7 @@ void InProcessRoomService::LeaveRoom() {
 
 std::optional<RoomParticipant> InProcessRoomService::GetSelf() const {
   if (!InRoom()) return std::nullopt;
-  return settings_.self;
+  return self_;
 }
 
 std::optional<RoomParticipant> InProcessRoomService::GetParticipant(const std::string& participantId) const {
@@ -125,7 +126,7 @@ std::vector<RoomParticipant> InProcessRoomService::GetConnectedParticipants() co
   const bool leaveSelfOut = HasFault(RoomFault::Kind::NoOwnParticipant);
   for (const Member& member : members_) {
     if (!member.connected) continue;
-    if (leaveSelfOut && member.who == settings_.self) continue;
+    if (leaveSelfOut && member.who == self_) continue;
     connected.push_back(member.who);
   }
   return connected;
@@ -133,7 +134,7 @@ std::vector<RoomParticipant> InProcessRoomService::GetConnectedParticipants() co
 
 void InProcessRoomService::SendMessageToAll(bool, std::span<const std::uint8_t> data) {
   if (!InRoom()) return;
-  SendFrom(settings_.self.ParticipantId, {data.begin(), data.end()});
+  SendFrom(self_.ParticipantId, {data.begin(), data.end()});
 }
 
 void InProcessRoomService::Advance() {
@@ -255,7 +256,7 @@ void InProcessRoomService::Deliver(double now) {
 
 // A broadcast reaches every other member, each copy on its own way through the network.
 void InProcessRoomService::SendFrom(const std::string& from, std::vector<std::uint8_t> bytes) {
-  if (from != settings_.self.ParticipantId) Route(from, kDevice, bytes);
+  if (from != self_.ParticipantId) Route(from, kDevice, bytes);
   for (std::size_t i = 0; i < opponents_.size(); ++i)
     if (opponents_[i].profile().who.ParticipantId != from) Route(from, static_cast<int>(i), bytes);
 }

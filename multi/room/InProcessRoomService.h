@@ -72,6 +72,7 @@ class InProcessRoomService : public RoomServiceBase {
   int SlotOf(const std::string& participantId) const;
 
   InProcessRoomSettings settings_;
+  RoomParticipant self_;  // this device in the current room
   std::mt19937 random_;
   std::vector<Member> members_;  // room order: the slots
   std::vector<SimulatedOpponent> opponents_;

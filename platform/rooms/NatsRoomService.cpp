@@ -81,7 +81,7 @@ void NatsRoomService::LeaveRoom() {
 
 std::optional<RoomParticipant> NatsRoomService::GetSelf() const {
   if (!InRoom()) return std::nullopt;
-  return RoomParticipant{settings_.credentials.user, settings_.playerName};
+  return RoomParticipant{settings_.credentials.user, PlayerName(settings_.playerName)};
 }
 
 std::optional<RoomParticipant> NatsRoomService::GetParticipant(const std::string& participantId) const {
@@ -165,7 +165,7 @@ void NatsRoomService::StartSearch() {
 
 void NatsRoomService::SendRequest(double now) {
   lastRequest_ = now;
-  const nlohmann::json request = {{"name", settings_.playerName}, {"players", kRoomSize}, {"variant", 0}};
+  const nlohmann::json request = {{"name", PlayerName(settings_.playerName)}, {"players", kRoomSize}, {"variant", 0}};
   connection_->Publish(RoomSubjects::Request(settings_.credentials.user),
                        request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/games/GamesService.h"
 
 void RoomServiceBase::Pump() {
   Advance();
@@ -77,4 +78,11 @@ void RoomServiceBase::OpenWaitingPage() {
 void RoomServiceBase::CloseWaitingPage() {
   if (waitingPage_) waitingPage_->Close();
   waitingPage_ = nullptr;
+}
+
+std::string RoomServiceBase::PlayerName(const std::string& told) {
+  if (!told.empty()) return told;
+  if (const auto account = eng::GamesService::Get().CurrentUser(); account && !account->displayName.empty())
+    return account->displayName;
+  return "Player";
 }

@@ -37,6 +37,9 @@ class RoomServiceBase : public IRoomService, public std::enable_shared_from_this
   // Closes the current room: its pending events are dropped and OnLeftRoom is queued.
   void CloseRoom();
   std::uint64_t room() const { return room_; }
+  // The name told on the command line, else the signed-in account's, else "Player": what the
+  // games service shows the other players.
+  static std::string PlayerName(const std::string& told);
   // Any thread: an event of `room`, dropped if that room is left before the next Pump.
   void Post(std::uint64_t room, std::function<void(IRoomListener&)> call);
   void RefreshWaitingPage();
