@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/tables/BF_Table.h"
 #include "engine/core/Time.h"
 #include "frame/util/Log.h"
 #include "multi/ZRMultiPlay.h"
@@ -48,6 +49,7 @@ void InProcessRoomService::AcceptInvitation(const std::string&, std::shared_ptr<
 
 void InProcessRoomService::StartRoom(std::shared_ptr<IRoomListener> listener) {
   LeaveRoom();
+  self_ = {settings_.self.ParticipantId, PlayerName(settings_.self.DisplayName)};
   OpenRoom(std::move(listener));
   createdAt_ = Now();
   connectedAt_.reset();
@@ -61,7 +63,7 @@ void InProcessRoomService::StartRoom(std::shared_ptr<IRoomListener> listener) {
 // The four players in one seeded order: the same order for everyone, this device anywhere in it.
 void InProcessRoomService::MakeMembers() {
   members_.clear();
-  members_.push_back({settings_.self, true, true});
+  members_.push_back({self_, true, true});
   for (int i = 0; i < kOpponentCount; ++i)
     members_.push_back({{"local-opponent-" + std::to_string(i + 1), kOpponentNames[i]}, false, false});
   std::shuffle(members_.begin(), members_.end(), random_);
@@ -70,13 +72,12 @@ void InProcessRoomService::MakeMembers() {
 void InProcessRoomService::MakeOpponents() {
   opponents_.clear();
   opponents_.reserve(kOpponentCount);
-  const std::uint16_t fish = settings_.fishIds.empty()
-                                 ? 0
-                                 : settings_.fishIds[std::uniform_int_distribution<std::size_t>(
-                                       0, settings_.fishIds.size() - 1)(random_)];
+  const std::vector<std::uint16_t> fishes = FishChoice();
+  const std::uint16_t fish =
+      fishes.empty() ? 0 : fishes[std::uniform_int_distribution<std::size_t>(0, fishes.size() - 1)(random_)];
   int made = 0;
   for (std::size_t slot = 0; slot < members_.size(); ++slot) {
-    if (members_[slot].who == settings_.self) continue;
+    if (members_[slot].who == self_) continue;
     SimulatedOpponent::Profile profile;
     profile.who = members_[slot].who;
     profile.slot = static_cast<int>(slot);
@@ -92,6 +93,14 @@ void InProcessRoomService::MakeOpponents() {
   }
 }
 
+// The settings' fish, else the multiplayer fish of the tables.
+std::vector<std::uint16_t> InProcessRoomService::FishChoice() const {
+  if (!settings_.fishIds.empty()) return settings_.fishIds;
+  std::vector<std::uint16_t> fishes;
+  for (const tbl_fishInfo& row : BF_Table::Instance().GetListMulti()) fishes.push_back(row.fishID);
+  return fishes;
+}
+
 void InProcessRoomService::LeaveRoom() {
   if (!InRoom()) return;
   CloseRoom();
@@ -103,7 +112,7 @@ void InProcessRoomService::LeaveRoom() {
 
 std::optional<RoomParticipant> InProcessRoomService::GetSelf() const {
   if (!InRoom()) return std::nullopt;
-  return settings_.self;
+  return self_;
 }
 
 std::optional<RoomParticipant> InProcessRoomService::GetParticipant(const std::string& participantId) const {
@@ -117,7 +126,7 @@ std::vector<RoomParticipant> InProcessRoomService::GetConnectedParticipants() co
   const bool leaveSelfOut = HasFault(RoomFault::Kind::NoOwnParticipant);
   for (const Member& member : members_) {
     if (!member.connected) continue;
-    if (leaveSelfOut && member.who == settings_.self) continue;
+    if (leaveSelfOut && member.who == self_) continue;
     connected.push_back(member.who);
   }
   return connected;
@@ -125,7 +134,7 @@ std::vector<RoomParticipant> InProcessRoomService::GetConnectedParticipants() co
 
 void InProcessRoomService::SendMessageToAll(bool, std::span<const std::uint8_t> data) {
   if (!InRoom()) return;
-  SendFrom(settings_.self.ParticipantId, {data.begin(), data.end()});
+  SendFrom(self_.ParticipantId, {data.begin(), data.end()});
 }
 
 void InProcessRoomService::Advance() {
@@ -247,7 +256,7 @@ void InProcessRoomService::Deliver(double now) {
 
 // A broadcast reaches every other member, each copy on its own way through the network.
 void InProcessRoomService::SendFrom(const std::string& from, std::vector<std::uint8_t> bytes) {
-  if (from != settings_.self.ParticipantId) Route(from, kDevice, bytes);
+  if (from != self_.ParticipantId) Route(from, kDevice, bytes);
   for (std::size_t i = 0; i < opponents_.size(); ++i)
     if (opponents_[i].profile().who.ParticipantId != from) Route(from, static_cast<int>(i), bytes);
 }

@@ -59,6 +59,7 @@ class InProcessRoomService : public RoomServiceBase {
   void StartRoom(std::shared_ptr<IRoomListener> listener);
   void MakeMembers();
   void MakeOpponents();
+  std::vector<std::uint16_t> FishChoice() const;
   bool HasFault(RoomFault::Kind kind) const;
   void AdvanceSetUp(double now);
   void ApplyFaults(double now);
@@ -71,6 +72,7 @@ class InProcessRoomService : public RoomServiceBase {
   int SlotOf(const std::string& participantId) const;
 
   InProcessRoomSettings settings_;
+  RoomParticipant self_;  // this device in the current room
   std::mt19937 random_;
   std::vector<Member> members_;  // room order: the slots
   std::vector<SimulatedOpponent> opponents_;

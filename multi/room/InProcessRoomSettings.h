@@ -10,7 +10,7 @@
 // game's unscaled clock; rates are chances from 0 to 1 per message.
 struct InProcessRoomSettings {
   std::uint32_t seed = 1;
-  RoomParticipant self{"local-self", "Player"};
+  RoomParticipant self{"local-self", ""};  // an empty name: the signed-in account's
 
   double loadDelay = 2.0;        // from the quick match to the room's connection
   double sceneLoadMin = 0.3;     // each opponent's own load of the match scene
@@ -29,8 +29,8 @@ struct InProcessRoomSettings {
   double strengthMin = 0.6;
   double strengthMax = 1.4;
 
-  // The fish an opponent in slot 0 announces, one drawn per room; never empty in play.
-  std::vector<std::uint16_t> fishIds{1001};
+  // The fish an opponent in slot 0 announces, one drawn per room; empty: the tables' multiplayer fish.
+  std::vector<std::uint16_t> fishIds;
 
   std::vector<RoomFault> faults;
   bool reachable = true;

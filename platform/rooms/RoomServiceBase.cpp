@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/games/GamesService.h"
 
 void RoomServiceBase::Pump() {
   Advance();
@@ -66,7 +67,7 @@ void RoomServiceBase::RefreshWaitingPage() {
 void RoomServiceBase::OpenWaitingPage() {
   eng::GamesPage* page = eng::GamesPage::Open("Waiting room");
   const std::vector<RoomParticipant> players = GetConnectedParticipants();
-  page->AddLine(std::to_string(players.size()) + " of " + std::to_string(kRoomSize) + " players");
+  page->AddLine(std::to_string(PlayersSoFar()) + " of " + std::to_string(kRoomSize) + " players");
   for (const RoomParticipant& player : players) page->AddLine(player.DisplayName);
   page->AddButton("Leave", [weak = weak_from_this()] {
     if (auto service = weak.lock()) service->OnWaitingRoomLeave();
@@ -77,4 +78,11 @@ void RoomServiceBase::OpenWaitingPage() {
 void RoomServiceBase::CloseWaitingPage() {
   if (waitingPage_) waitingPage_->Close();
   waitingPage_ = nullptr;
+}
+
+std::string RoomServiceBase::PlayerName(const std::string& told) {
+  if (!told.empty()) return told;
+  if (const auto account = eng::GamesService::Get().CurrentUser(); account && !account->displayName.empty())
+    return account->displayName;
+  return "Player";
 }

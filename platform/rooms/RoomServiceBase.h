@@ -29,12 +29,17 @@ class RoomServiceBase : public IRoomService, public std::enable_shared_from_this
   // Called at the start of every Pump, on the main thread, before events are handed over.
   virtual void Advance() {}
   virtual void OnWaitingRoomLeave() { LeaveRoom(); }
+  // How many players the room holds so far, for the waiting room.
+  virtual int PlayersSoFar() const { return static_cast<int>(GetConnectedParticipants().size()); }
 
   // Opens a room for `listener`, leaving the current one first; returns the new room's number.
   std::uint64_t OpenRoom(std::shared_ptr<IRoomListener> listener);
   // Closes the current room: its pending events are dropped and OnLeftRoom is queued.
   void CloseRoom();
   std::uint64_t room() const { return room_; }
+  // The name told on the command line, else the signed-in account's, else "Player": what the
+  // games service shows the other players.
+  static std::string PlayerName(const std::string& told);
   // Any thread: an event of `room`, dropped if that room is left before the next Pump.
   void Post(std::uint64_t room, std::function<void(IRoomListener&)> call);
   void RefreshWaitingPage();

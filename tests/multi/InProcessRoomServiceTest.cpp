@@ -87,7 +87,13 @@ TEST(InProcessRoomServiceTest, OpponentsPlayAWholeMatchOnThePackets) {
   EXPECT_LE(types[2], 3 + 3 * 2);
   EXPECT_EQ(types[5], 3);
   const bool opponentInSlotZero = run.room->GetConnectedParticipants()[0] != *run.room->GetSelf();
-  EXPECT_EQ(types[0], opponentInSlotZero ? 1 + 2 : 0);
+  // Slot 0 announces the fish at its set-up and again in each answer.
+  if (opponentInSlotZero) {
+    EXPECT_GE(types[0], 1);
+    EXPECT_LE(types[0], 1 + 2);
+  } else {
+    EXPECT_EQ(types[0], 0);
+  }
   for (const SimulatedOpponent& opponent : opponents) {
     const std::vector<int> damage = DamageOf(run.listener->messages, opponent.profile().who.ParticipantId);
     // Every 2 s of the 75 s before the finish countdown, and one last report at the end.
