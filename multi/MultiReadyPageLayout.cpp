@@ -51,7 +51,13 @@ void BuildBadgeCard(MultiReadyViewController& page, Transform* root) {
   Picture("PremiumCoin", card, "icon_buff", {20, -118}, {44, 44});
   page.m_pUILabelRPCoin = Label("PremiumCoins", card, "0", {110, -118}, {100, 46}, 32, kPanelText, eng::TextAnchor::MiddleLeft);
   MultiReadyViewController* target = &page;
-  eng::Button* rank = TextButton("RankButton", card, "button", Common("Common_Title_Ranking_M"), {230, -118}, {150, 64});
+  const std::string rankTitle = Common("Common_Title_Ranking_M");
+  eng::Button* rank = TextButton("RankButton", card, "button", rankTitle, {230, -118}, {150, 64});
+  // A long language's title shrinks on one line rather than breaking out of the small button.
+  if (eng::Text* title = rank->gameObject()->GetComponentInChildren<eng::Text>()) {
+    title->fontSize = UiKit::OneLineFontSize(rankTitle, 134, title->fontSize, 16);
+    title->wrap = false;
+  }
   rank->onClick.AddListener([target] { target->OnMultiPlayRankBtn(); });
 }
 

@@ -87,10 +87,11 @@ GameObject* BuildRow(Transform* root, int rank) {
   eng::Image* flag = Picture("multi_flag_img", t, MultiFlag::kPlainFlag, {-160, 22}, {44, 30});
   Label(MultiFlag::kCodeLabel, flag->gameObject()->transform(), "AQ", {0, 0}, {44, 30}, 16, kPanelText);
   OneLine("multi_player_name", t, "", {-40, 22}, {190, 40}, 26, kPanelText, eng::TextAnchor::MiddleLeft);
-  Label("DamageTitle", t, Multi("Multiplay_Damage"), {-105, -24}, {90, 30}, 18, Hex("#a07a48"), eng::TextAnchor::MiddleLeft);
-  Label("multi_damage_Label", t, "0", {0, -24}, {120, 30}, 22, kPanelText, eng::TextAnchor::MiddleLeft);
-  Label("AtkTitle", t, "ATK", {-160, -24}, {50, 30}, 18, Hex("#a07a48"));
-  Label("multi_atk_value_Label", t, "0", {110, -24}, {90, 30}, 22, kPanelText, eng::TextAnchor::MiddleLeft);
+  // Under the name: the damage, then the rod's attack, each behind its title.
+  Label("DamageTitle", t, Multi("Multiplay_Damage"), {-135, -24}, {90, 30}, 18, Hex("#a07a48"), eng::TextAnchor::MiddleLeft);
+  Label("multi_damage_Label", t, "0", {-25, -24}, {120, 30}, 22, kPanelText, eng::TextAnchor::MiddleLeft);
+  Label("AtkTitle", t, "ATK", {60, -24}, {50, 30}, 18, Hex("#a07a48"));
+  Label("multi_atk_value_Label", t, "0", {125, -24}, {80, 30}, 22, kPanelText, eng::TextAnchor::MiddleLeft);
   // The rewards: ranking points, premium coins, experience.
   Label("RpTitle", t, "RP", {170, 28}, {60, 30}, 18, Hex("#2a78c8"));
   Label("multi_reward_Label", t, "0", {170, 0}, {60, 30}, 24, kPanelText);
