@@ -55,6 +55,8 @@ const char* CommandLine::Usage() {
          "  --frames N          run N frames (at most 100000000), then quit\n"
          "  --until-ready       with --headless: quit once the lobby is ready for a cast (exit 1 if\n"
          "                      the frames run out first)\n"
+         "  --real-time         with --headless: frames keep pace with the wall clock, as in a window\n"
+         "                      (a match over the broker)\n"
          "  --data-dir DIR      keep saves and logs in DIR\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --lang CODE         interface language: ko, en, zh-Hans, zh-Hant, ja, ru, fr, de,\n"
@@ -114,6 +116,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.headless = true;
     } else if (a == "--until-ready") {
       cl.untilReady = true;
+    } else if (a == "--real-time") {
+      cl.realTime = true;
     } else if (a == "--offline") {
       cl.offline = true;
     } else if (a == "--help" || a == "-h") {
@@ -182,6 +186,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
   }
   if (cl.untilReady && !cl.headless) {
     error = "--until-ready works only with --headless";
+    return std::nullopt;
+  }
+  if (cl.realTime && !cl.headless) {
+    error = "--real-time works only with --headless";
     return std::nullopt;
   }
   return cl;

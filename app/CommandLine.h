@@ -8,6 +8,7 @@ struct CommandLine {
   bool headless = false;
   int frames = -1;  // -1: run until quit
   bool untilReady = false;  // headless: quit once the lobby is ready for a cast
+  bool realTime = false;    // headless: frames keep pace with the wall clock, as in a window
   std::string dataDir;
   std::string screenshot;
   std::string lang;

@@ -105,6 +105,7 @@ void MultiResultViewController::Show() {
     list[p].ResultRank = ZRMultiRanking::GetRank(list, p);
     ShowRank(p, list[p].ResultRank);
   }
+  LogRanking();
   SendResult();
   if (!ZRMultiPlay::GetNullCheck()) {
     ZRMultiPlay::Instance().IsGameStart = false;
@@ -119,6 +120,15 @@ void MultiResultViewController::Show() {
     }
     if (self) self->mMyInfoLoad = true;
   });
+}
+
+void MultiResultViewController::LogRanking() const {
+  std::string ranks;
+  for (const ZRMultiPlayerInfo& r : Multi().m_MultiPlayerInfoList) {
+    ranks += (ranks.empty() ? "" : ", ") + r.ParticipantId.value_or("?") + " rank " +
+             std::to_string(r.ResultRank) + " damage " + std::to_string(r.Damage);
+  }
+  Log::Verbose(LogCategory::Service, "Match result with fish " + std::to_string(multiVm->m_wFishID) + ": " + ranks);
 }
 
 void MultiResultViewController::Hide() {

@@ -87,6 +87,8 @@ class MultiResultViewController : public BaseFrame::ViewController, public IMult
   void PresetRewards();
   void FishSlot(int fishId);
   void ShowRank(std::size_t position, int rank);
+  // The final ranks and damage of every slot, and the fish, for the log.
+  void LogRanking() const;
   void SendResult();
   void SetMyInfo();
   void ShowBadgePopup(int message);

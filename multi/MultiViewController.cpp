@@ -30,6 +30,7 @@
 #include "multi/ZRMultiRanking.h"
 #include "multi/eEmoticonType.h"
 #include "multi/packet/ePacketType.h"
+#include "multi/room/RoomService.h"
 #include "engine/render/Graphics.h"
 #include "multi/MultiFlag.h"
 #include "platform/DeviceLocale.h"
@@ -186,6 +187,7 @@ void MultiViewController::InitMulti() {
   }
   const std::string name = multi.m_MultiMyName.value_or("");
   const std::string id = multi.m_MultiMyParticipantId.value_or("");
+  LogSetUp(room, slot);
   room.OnMatchSetUp();
   room.SendMessagePlayerInfo(slot, name, id, multi.m_flagMultiBuff1, multi.m_flagMultiBuff2, multi.m_MyCountry,
                              multi.m_MultiMyAtk, multi.m_MultiMyBadge);
@@ -209,6 +211,13 @@ void MultiViewController::InitMulti() {
     playerVm->SaveCoin();
     fightingVm->NeedMoney = 0;
   }
+}
+
+void MultiViewController::LogSetUp(const ZRMultiPlay& room, int slot) {
+  std::string order;
+  for (const RoomParticipant& p : room.GetParticipants()) order += (order.empty() ? "" : ", ") + p.ParticipantId;
+  Log::Verbose(LogCategory::Service, "Match set up in slot " + std::to_string(slot) + " of " + order + "; fish " +
+                                         std::to_string(playerVm->PlayerBundle->PlayerInfoGroup.m_wFishID));
 }
 
 // The flag's name the other devices accept: lower case; a device that reports no country flies the
@@ -306,7 +315,9 @@ void MultiViewController::Upkeep() {
     BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, BaseFrame::ePageUi::MultiReady_Ui);
     return;
   }
-  if (!m_MultiPause && !PopupOpen() && !eng::Device::Reachability().IsReachable()) OnPause();
+  // A broker that went away mid-match ends it as a lost network does: no packet comes any more.
+  const bool online = eng::Device::Reachability().IsReachable() && RoomService::Get().IsReachable();
+  if (!m_MultiPause && !PopupOpen() && !online) OnPause();
 }
 
 void MultiViewController::BroadcastDamage() {

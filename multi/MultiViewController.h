@@ -21,6 +21,7 @@ class FightingMultiViewModel;
 class FishObject;
 class PlayerViewModel;
 class RodObject;
+class ZRMultiPlay;
 struct MultiGroupBundle;
 namespace eng {
 class Camera;
@@ -59,6 +60,8 @@ class MultiViewController : public BaseFrame::ViewController {
   void LeaveForResult();
   // A record as a match set-up makes it: "Unknown", "aq", no emoticon.
   static ZRMultiPlayerInfo NewRecord();
+  // The room's order and the fish this device starts with, for the log.
+  void LogSetUp(const ZRMultiPlay& room, int slot);
   // The device's country code as the room shows it.
   static std::string OwnCountry(std::string code);
   // Seconds a hold lasts with `secondsLeft` on the clock.

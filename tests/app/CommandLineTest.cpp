@@ -7,7 +7,8 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   const auto cl = CommandLine::Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE", "--until-ready"},
+                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE", "--until-ready",
+                                      "--real-time"},
                                      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -19,6 +20,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(cl->offline);
   EXPECT_EQ(cl->country, "DE");
   EXPECT_TRUE(cl->untilReady);
+  EXPECT_TRUE(cl->realTime);
   EXPECT_FALSE(cl->help);
 }
 
@@ -67,6 +69,7 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessageThatNamesTheFault) {
       {{"--country"}, "--country needs a value"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--until-ready", "--frames", "9"}, "--until-ready works only with --headless"},
+      {{"--real-time"}, "--real-time works only with --headless"},
       {{"--device-id", "0123456789ABCDEF0123456789abcdef"},
        "--device-id takes 32 lower-case hex digits, not '0123456789ABCDEF0123456789abcdef'"},
       {{"--player-id", "p1.>"}, "--player-id takes up to 32 letters, digits, '-' or '_', not 'p1.>'"},

@@ -113,15 +113,24 @@ TEST(MatchRunTest, AFishNotLandedEndsTheMatchWhenTheClockRunsOut) {
   std::printf("timed-out match: %.3f s of CPU\n", CpuSeconds(start));
 }
 
-TEST(MatchRunTest, ALostNetworkAbortsTheMatchBackToTheLobbyWithoutRewardsAndLeavesTheRoom) {
+// The device's network gone, or the room service (the broker) no longer reachable.
+class MatchLostTest : public testing::TestWithParam<bool> {
+ protected:
+  void Lose(MatchFixture& match, bool lost) const {
+    if (GetParam()) match.SetReachable(!lost);
+    else match.Room().settings().reachable = !lost;
+  }
+};
+
+TEST_P(MatchLostTest, ALostNetworkAbortsTheMatchBackToTheLobbyWithoutRewardsAndLeavesTheRoom) {
   MatchFixture match;
   const std::uint32_t points = match.Player().GetMultiRankingPoint();
   ASSERT_TRUE(match.StartMatch());
-  match.SetReachable(false);
+  Lose(match, true);
   match.game.harness.StepFrames(2);
   ASSERT_TRUE(BaseFrame::BF_PopupManager::ActivePopup()) << "the notice of the lost connection";
   EXPECT_TRUE(match.Match()->m_MultiPause);
-  match.SetReachable(true);
+  Lose(match, false);
   match.game.BackKey();
   ASSERT_TRUE(match.game.StepUntil([&] { return match.ActiveScene() == "ZR_02_InGame" && match.Lobby(); }, 300));
   EXPECT_TRUE(BaseFrame::FlowNavigationHelper::IsForegroundPage(BaseFrame::ePageUi::MultiReady_Ui));
@@ -130,6 +139,9 @@ TEST(MatchRunTest, ALostNetworkAbortsTheMatchBackToTheLobbyWithoutRewardsAndLeav
   EXPECT_TRUE(ZRMultiPlay::GetNullCheck() || !ZRMultiPlay::Instance().IsGameStart);
   EXPECT_EQ(match.Player().GetMultiRankingPoint(), points);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeviceOrRoomService, MatchLostTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Device" : "RoomService"; });
 
 }  // namespace
 }  // namespace test

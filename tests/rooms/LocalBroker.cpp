@@ -37,10 +37,10 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args, co
   _exit(127);
 }
 
-bool WaitExit(pid_t pid, std::chrono::milliseconds limit) {
+bool WaitExit(pid_t pid, std::chrono::milliseconds limit, int* status = nullptr) {
   const auto until = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < until) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return true;
+    if (waitpid(pid, status, WNOHANG) == pid) return true;
     std::this_thread::sleep_for(kPoll);
   }
   return false;
@@ -94,6 +94,14 @@ void ChildProcess::Kill(int signal) {
   if (signal == SIGKILL) waitpid(pid_, nullptr, 0);
   else if (!WaitExit(pid_, kStopLimit)) return;
   pid_ = -1;
+}
+
+std::optional<int> ChildProcess::Wait(std::chrono::milliseconds limit) {
+  int status = 0;
+  if (pid_ <= 0 || !WaitExit(pid_, limit, &status)) return std::nullopt;
+  pid_ = -1;
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace test

@@ -1,7 +1,9 @@
 #pragma once
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ class ChildProcess {
   ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& output);
   ~ChildProcess();
   void Kill(int signal);
+  // Waits up to `limit` for the program to end by itself; its exit code, or nullopt when it still
+  // runs or was ended by a signal.
+  std::optional<int> Wait(std::chrono::milliseconds limit);
   pid_t pid() const { return pid_; }
 
  private:
