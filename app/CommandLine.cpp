@@ -19,6 +19,25 @@ bool IsCountryCode(const std::string& text) {
          });
 }
 
+bool IsDeviceId(const std::string& text) {
+  return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+// A player id names the player's own subjects on the broker: letters, digits, '-' and '_'.
+bool IsPlayerId(const std::string& text) {
+  return text.size() <= 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+         });
+}
+
+bool IsPlayerName(const std::string& text) {
+  constexpr std::size_t kMaxNameBytes = 128;
+  return text.size() <= kMaxNameBytes &&
+         std::none_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 NumberRead ReadNumber(const std::string& text, long long cap, long long& out) {
   const char* end = text.data() + text.size();
   auto [stop, ec] = std::from_chars(text.data(), end, out);
@@ -36,6 +55,8 @@ const char* CommandLine::Usage() {
          "  --frames N          run N frames (at most 100000000), then quit\n"
          "  --until-ready       with --headless: quit once the lobby is ready for a cast (exit 1 if\n"
          "                      the frames run out first)\n"
+         "  --real-time         with --headless: frames keep pace with the wall clock, as in a window\n"
+         "                      (a match over the broker)\n"
          "  --data-dir DIR      keep saves and logs in DIR\n"
          "  --screenshot FILE   write the last frame to FILE (PNG)\n"
          "  --lang CODE         interface language: ko, en, zh-Hans, zh-Hant, ja, ru, fr, de,\n"
@@ -44,8 +65,14 @@ const char* CommandLine::Usage() {
          "  --offline           behave as if there were no network\n"
          "  --country CODE      the phone network's country, two letters (DE, KR, US ...)\n"
          "  --scene ZR_02_InGame  debug: start in the game scene (a new or this device's player)\n"
+         "  --scene MultiReady_Ui debug: the same with the multiplayer lobby in front\n"
          "  --reel S+L,F!,F@X:Y debug: hold the reel button pulled from frame S for L frames; back key at\n"
          "                      frame F; a tap at frame F, X and Y in hundredths of the screen\n"
+         "  --device-id ID      this device's id, 32 hex digits (default: the one in the data directory)\n"
+         "  --player-id ID      this player's id in rooms: up to 32 letters, digits, '-' or '_'\n"
+         "  --name NAME         the name the other players of a room see\n"
+         "  --room local|nats   rooms with simulated opponents (default) or through the broker\n"
+         "  --room-credentials FILE  with --room nats: the broker login made by scripts/local-rooms.sh\n"
          "  --help              show this text\n";
 }
 
@@ -89,6 +116,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       cl.headless = true;
     } else if (a == "--until-ready") {
       cl.untilReady = true;
+    } else if (a == "--real-time") {
+      cl.realTime = true;
     } else if (a == "--offline") {
       cl.offline = true;
     } else if (a == "--help" || a == "-h") {
@@ -113,19 +142,54 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(cl.lang)) return std::nullopt;
     } else if (a == "--scene") {
       if (!value(cl.scene)) return std::nullopt;
-      if (cl.scene != "ZR_02_InGame") {
-        error = "--scene can start only the game scene ZR_02_InGame, not '" + cl.scene + "'";
+      if (cl.scene != "ZR_02_InGame" && cl.scene != "MultiReady_Ui") {
+        error = "--scene can start only the game scene ZR_02_InGame or its multiplayer lobby MultiReady_Ui, not '" +
+                cl.scene + "'";
         return std::nullopt;
       }
     } else if (a == "--reel") {
       if (!value(cl.reelPattern)) return std::nullopt;
+    } else if (a == "--device-id") {
+      if (!value(cl.deviceId)) return std::nullopt;
+      if (!IsDeviceId(cl.deviceId)) {
+        error = "--device-id takes 32 lower-case hex digits, not '" + cl.deviceId + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--player-id") {
+      if (!value(cl.playerId)) return std::nullopt;
+      if (!IsPlayerId(cl.playerId)) {
+        error = "--player-id takes up to 32 letters, digits, '-' or '_', not '" + cl.playerId + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--name") {
+      if (!value(cl.playerName)) return std::nullopt;
+      if (!IsPlayerName(cl.playerName)) {
+        error = "--name takes a name of at most 128 bytes without control characters";
+        return std::nullopt;
+      }
+    } else if (a == "--room") {
+      if (!value(cl.room)) return std::nullopt;
+      if (cl.room != "local" && cl.room != "nats") {
+        error = "--room takes local or nats, not '" + cl.room + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--room-credentials") {
+      if (!value(cl.roomCredentials)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
   }
+  if ((cl.room == "nats") != !cl.roomCredentials.empty()) {
+    error = "--room nats and --room-credentials FILE go together";
+    return std::nullopt;
+  }
   if (cl.untilReady && !cl.headless) {
     error = "--until-ready works only with --headless";
+    return std::nullopt;
+  }
+  if (cl.realTime && !cl.headless) {
+    error = "--real-time works only with --headless";
     return std::nullopt;
   }
   return cl;

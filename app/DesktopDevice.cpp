@@ -8,11 +8,14 @@
 #include "engine/device/DesktopReachability.h"
 #include "engine/device/DesktopTelephony.h"
 #include "engine/device/DesktopVibrator.h"
+#include "ToldDeviceInfo.h"
 #include "engine/device/Device.h"
 #include "engine/services/DataDirectory.h"
 
-void InstallDesktopDevice(bool offline, const std::string& networkCountry) {
-  eng::Device::SetInfo(std::make_shared<eng::DesktopDeviceInfo>(eng::DataDirectory::Path()));
+void InstallDesktopDevice(bool offline, const std::string& networkCountry, const std::string& deviceId) {
+  auto info = std::make_shared<eng::DesktopDeviceInfo>(eng::DataDirectory::Path());
+  if (deviceId.empty()) eng::Device::SetInfo(info);
+  else eng::Device::SetInfo(std::make_shared<ToldDeviceInfo>(info, deviceId));
   eng::Device::SetVibrator(std::make_shared<eng::DesktopVibrator>());
   eng::Device::SetTelephony(networkCountry.empty()
                                 ? std::make_shared<eng::DesktopTelephony>()

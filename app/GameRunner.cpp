@@ -68,7 +68,10 @@ int GameRunner::RunHeadless() {
   }
   DriveAudio();
   std::shared_ptr<bool> ready = options_.untilReady ? QuitWhenLobbyReady() : nullptr;
-  eng::HeadlessRunner(1.0f / static_cast<float>(eng::Time::targetFrameRate)).Run(options_.frames >= 0 ? options_.frames : 600);
+  eng::HeadlessRunner runner(1.0f / static_cast<float>(eng::Time::targetFrameRate));
+  const int frames = options_.frames >= 0 ? options_.frames : 600;
+  if (options_.realTime) runner.RunInRealTime(frames);
+  else runner.Run(frames);
   if (ready && !*ready) {
     eng::Log::Error(eng::LogCategory::System, "The lobby was not ready when the frames ran out");
     return 1;

@@ -7,6 +7,7 @@
 #include "DesktopDevice.h"
 #include "GameRunner.h"
 #include "LanguageOption.h"
+#include "RoomServiceOption.h"
 #include "ScriptedReel.h"
 #include "fishing/InGameDebugStart.h"
 #include "lobby/StartUpRoad.h"
@@ -19,6 +20,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Random.h"
+#include "multi/room/RoomService.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -55,7 +57,13 @@ int main(int argc, char** argv) {
     BaseFrame::BF_App::SaveLanguage(*language);  // the app object applies the stored language when it starts
   }
   if (cl->seed) eng::Random::InitState(*cl->seed);
-  InstallDesktopDevice(cl->offline, cl->country);
+  InstallDesktopDevice(cl->offline, cl->country, cl->deviceId);
+  std::shared_ptr<IRoomService> rooms = MakeRoomService(*cl, error);
+  if (!rooms) {
+    std::cerr << "tarnwick: " << error << "\n";
+    return 2;
+  }
+  RoomService::Set(std::move(rooms));
   auto games = std::make_shared<eng::LocalGamesService>(eng::DataDirectory::Path() / eng::LocalGamesService::kFileName);
   // Nobody can tap the account choice in a headless run: the default player signs in.
   if (cl->headless) games->SetHeadlessChoice(eng::GamesDatabase::kDefaultAccountId);
@@ -71,6 +79,7 @@ int main(int argc, char** argv) {
     reel->Install();
   }
   if (!cl->scene.empty()) {
+    if (cl->scene == "MultiReady_Ui") InGameDebugStart::frontPage = BaseFrame::ePageUi::MultiReady_Ui;
     InGameDebugStart::Register();
     eng::SceneManager::LoadScene(InGameDebugStart::kSceneName);
   } else {
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
   int result = GameRunner(*cl).Run();
   eng::Engine::Shutdown();
   eng::GamesService::Reset();
+  RoomService::Reset();
   eng::Graphics::Shutdown();
   eng::PlayerPrefs::Close();
   SDL_Quit();  // last: everything that drew or played through SDL has let go of it

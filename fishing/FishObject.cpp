@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "data/tables/BF_Table.h"
 #include "engine/core/SceneManager.h"
@@ -228,7 +229,7 @@ void FishObject::Update() {
   const float dt = eng::Time::deltaTime();
   if (VSMode) {
     ShowTotalDamage();
-    m_nHp = m_nMaxHp - MyChar->MultiGroup.MultiAllPlayerTotalDamage();
+    m_nHp = MatchHp();
     RefreshHpBar();
   }
   switch (m_nStatus) {
@@ -367,6 +368,11 @@ float FishObject::TreasureBuff(std::size_t index) const {
 
 int FishObject::MapId() const { return MyChar ? MyChar->MapInfoGroup.m_wMapID : 0; }
 
+int FishObject::MatchHp() const {
+  const std::int64_t left = m_nMaxHp - MyChar->MultiGroup.MultiAllPlayerTotalDamage();
+  return static_cast<int>(std::max<std::int64_t>(left, std::numeric_limits<int>::min()));
+}
+
 int FishObject::PlayerLevel() const { return playerVM ? playerVM->GetLevel() : 0; }
 
 // ---- damage ----
@@ -455,7 +461,7 @@ void FishObject::DealDamage(int damage) {
     multi.m_MultiTotalDamage += damage;
     const auto slot = static_cast<std::size_t>(multi.m_MultiMySlotIndex);
     if (slot < multi.m_MultiPlayerInfoList.size()) multi.m_MultiPlayerInfoList[slot].Damage = multi.m_MultiTotalDamage;
-    m_nHp = m_nMaxHp - multi.MultiAllPlayerTotalDamage();
+    m_nHp = MatchHp();
   } else {
     m_nHp -= damage;
   }

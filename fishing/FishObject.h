@@ -169,4 +169,6 @@ class FishObject : public eng::Behaviour {
   bool IsWhale() const { return m_pFishInfo.nType_Fish_Animation == 2; }
   int MapId() const;
   int PlayerLevel() const;
+  // The shared fish's HP in a match: its maximum less the whole room's damage.
+  int MatchHp() const;
 };

@@ -19,12 +19,14 @@
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "multi/MultiScene.h"
 
 using BaseFrame::BF_App;
 
 void InGameDebugStart::Register() {
   BaseFrame::BootstrapScene::Register();
   InGameScene::Register();
+  MultiScene::Register();
   eng::SceneManager::RegisterScene(kSceneName, [] {
     eng::GameObject::Create("BF_App")->AddComponent<BF_App>();
     eng::GameObject::Create(kSceneName)->AddComponent<InGameDebugStart>();
@@ -76,4 +78,16 @@ eng::Routine InGameDebugStart::OpenGameScene() {
   // The navigator comes with the bootstrap scene, loaded additively by Initialize.
   while (!BaseFrame::FlowNavigation::HasInstance()) co_await eng::NextFrame{};
   BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, BaseFrame::ePageUi::InGame_Ui);
+  if (frontPage == BaseFrame::ePageUi::Null) co_return;
+  // This object goes with the scene change; the page is pushed by a carrier that stays.
+  const BaseFrame::ePageUi page = frontPage;
+  eng::GameObject* carrier = eng::GameObject::Create("DebugFrontPage");
+  eng::DontDestroyOnLoad(carrier);
+  carrier->AddComponent<eng::Behaviour>()->StartRoutine(PushWhenInGame(page, carrier));
+}
+
+eng::Routine InGameDebugStart::PushWhenInGame(BaseFrame::ePageUi page, eng::GameObject* carrier) {
+  while (!BaseFrame::FlowNavigationHelper::IsForegroundPage(BaseFrame::ePageUi::InGame_Ui)) co_await eng::NextFrame{};
+  BaseFrame::FlowNavigationHelper::PushPage(page);
+  eng::Destroy(carrier);
 }

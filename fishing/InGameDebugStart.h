@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/routine/Routine.h"
+#include "frame/navigation/ePageUi.h"
 #include "frame/views/SceneController.h"
 
 // The debug start straight into the game scene (`--scene ZR_02_InGame`, and whole-game tests):
@@ -9,6 +10,8 @@
 class InGameDebugStart : public BaseFrame::SceneController {
  public:
   static constexpr const char* kSceneName = "InGameDebugStart";
+  // A page pushed over the in-game page once it is up (Null: none).
+  static inline BaseFrame::ePageUi frontPage = BaseFrame::ePageUi::Null;
 
   // Registers this scene, the bootstrap scene and the game scene.
   static void Register();
@@ -22,4 +25,5 @@ class InGameDebugStart : public BaseFrame::SceneController {
 
  private:
   eng::Routine OpenGameScene();
+  static eng::Routine PushWhenInGame(BaseFrame::ePageUi page, eng::GameObject* carrier);
 };

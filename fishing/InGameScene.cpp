@@ -44,6 +44,13 @@ void InGameScene::Build() {
   // The fishing spot's models are drawn from the tables, loaded by the start-up steps before any
   // road reaches this scene.
   FishingSpotTemplates::Register(BF_Table::Instance());
+  BuildCameras();
+  // Routes the finger to the interface (the reel button, the cards' buttons).
+  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+  eng::GameObject::Create("InGameSceneController")->AddComponent<InGameSceneController>();
+}
+
+void InGameScene::BuildCameras() {
   // The camera's rig carries the camera clips the fight plays; the camera itself stays free to look.
   eng::GameObject* rig = eng::GameObject::Create(kCameraRig);
   rig->transform()->SetLocalPosition(kMainCameraAt);
@@ -69,8 +76,4 @@ void InGameScene::Build() {
 
   // The night sky's aurora is part of the spot from the start; the sky switches it on and off.
   eng::Instantiate("Sky/aurora");
-
-  // Routes the finger to the interface (the reel button, the cards' buttons).
-  eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-  eng::GameObject::Create("InGameSceneController")->AddComponent<InGameSceneController>();
 }

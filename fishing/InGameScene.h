@@ -12,4 +12,7 @@ class InGameScene {
   // Registers the scene builder and the page template (before the pools are made).
   static void Register();
   static void Build();
+  // The camera rig with the cast's clips, the world camera and the interface camera; the match
+  // scene sees the spot through the same ones.
+  static void BuildCameras();
 };

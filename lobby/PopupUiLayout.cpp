@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/localization/BF_Localization.h"
 #include "frame/views/ViewControllerEffector.h"
 #include "frame/views/UiKit.h"
 #include "lobby/PopupItemLayout.h"
@@ -64,6 +66,11 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   moreGames->onClick.AddListener([&popup] { popup.MoreGameBtnAction(); });
   popup.widgets.moreGameTxt = K::Label("MoreGameTxt", moreGames->gameObject()->transform(), "", {0, 0}, {300, 80}, 34);
   popup.widgets.moreGameRootBtn = moreGames->gameObject();
+  const std::string enter = BaseFrame::BF_Localization::Instance().GetTextMutiplay("Multiplay_Enter");
+  eng::Button* multiStart = K::TextButton("MultiStartBtn", popupRoot->transform(), "button_confirm", enter, {0, -250}, {420, 96});
+  if (auto* label = multiStart->gameObject()->GetComponentInChildren<eng::Text>()) label->fontSize = K::OneLineFontSize(enter, 380, 36, 20);
+  multiStart->onClick.AddListener([&popup] { popup.MultiStartBtnAction(); });
+  popup.widgets.multiStartBtn = multiStart->gameObject();
   PopupItemLayout::Build(popup, popupRoot->transform(), root);
 }
 

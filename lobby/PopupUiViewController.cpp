@@ -22,6 +22,7 @@
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "lobby/ReadyViewController.h"
 #include "shop/ShopViewController.h"
 
 namespace {
@@ -103,6 +104,7 @@ void PopupUiViewController::Show() {
   _npcBookRewardRootShown = false;
   _velmoraCsRootShown = false;
   _multiinfoRootShown = false;
+  _multiStartShown = false;
   _baseTouchText.clear();
   _noticeAdBuffTxt.clear();
   _rewardExpTxt.clear();
@@ -191,6 +193,7 @@ void PopupUiViewController::Present() {
   SetShown(widgets.npcLevelUpRoot, _npcLevelUpRootShown);
   SetShown(widgets.btnGroupRoot, _btnGroupShown);
   SetShown(widgets.moreGameRootBtn, _moreGameRootShown);
+  SetShown(widgets.multiStartBtn, _multiStartShown);
   if (widgets.noticeParent)
     static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
   PresentCharacter();
@@ -339,8 +342,22 @@ void PopupUiViewController::SetTreasureHelpPopup(std::function<void()> endAction
 
 void PopupUiViewController::OpenMultiInfo() {
   _multiinfoRootShown = true;
+  _noticeTxt = PopupText("Popup_42");
   _baseTouchText = PopupText("Popup_88");
   _touchAction = [this] { OnBackKey(); };
+  const PlayerViewModel& player = Player();
+  _multiStartShown = player.GetLevel() >= ReadyViewController::kMultiLevel && !player.PlayerBundle->GameSystemGroup.m_secretMode;
+}
+
+void PopupUiViewController::MultiStartBtnAction() {
+  if (!_multiStartShown) return;
+  OnBackKey();
+  const std::string page(BaseFrame::ToString(BaseFrame::ePageUi::MultiReady_Ui));
+  if (!eng::Templates::Has(page)) {
+    ScreenMissing("the multiplayer lobby");
+    return;
+  }
+  BaseFrame::FlowNavigationHelper::PushPage(BaseFrame::ePageUi::MultiReady_Ui);
 }
 
 void PopupUiViewController::SetSmeltConfirmPopup(std::function<void()> okAction) {

@@ -44,6 +44,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void TreasurePopup(const std::string& szMessage, bool flag);
   void SetTreasureHelpPopup(std::function<void()> endAction);
   void OpenMultiInfo();
+  // The multiplayer information's start: closes the popup and opens the match lobby.
+  void MultiStartBtnAction();
   void SetSmeltConfirmPopup(std::function<void()> okAction);
   void SetNoMoneyPopup();
   void OnTutorial(bool flagView, std::uint16_t wPhase);
@@ -114,6 +116,7 @@ class PopupUiViewController : public BaseFrame::ViewController {
   bool _npcSmeltingTutorialRootShown = false;
   bool _velmoraCsRootShown = false;
   bool _multiinfoRootShown = false;
+  bool _multiStartShown = false;    // from level 5, outside secret mode, as the lobby's button
   std::string _baseTouchText;       // the touch layer's label: "Popup_88" on notices, empty on questions
   std::string _noticeAdBuffTxt;     // second line of a question
   std::string _rewardExpTxt;        // the quest card's experience figure

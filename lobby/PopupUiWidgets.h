@@ -24,4 +24,5 @@ struct PopupUiWidgets {
   eng::Ref<eng::Text> moreGameTxt;
   eng::Ref<eng::Text> baseTouchText;
   TutorialCharacterWidgets npc;
+  eng::Ref<eng::GameObject> multiStartBtn;  // the multiplayer information's way to the match lobby
 };

@@ -4,6 +4,7 @@
 #include "frame/app/BootstrapScene.h"
 #include "lobby/EntryPointScene.h"
 #include "lobby/TitleScene.h"
+#include "multi/MultiScene.h"
 #include "platform/GdprScene.h"
 #include "platform/MoreScene.h"
 
@@ -13,5 +14,6 @@ void StartUpRoad::Register() {
   EntryPointScene::Register();
   TitleScene::Register();
   InGameScene::Register();
+  MultiScene::Register();
   MoreScene::Register();
 }

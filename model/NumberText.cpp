@@ -26,11 +26,14 @@ std::string NumberText::N2(double value) {
 }
 
 std::string NumberText::N0(long long value) {
-  const std::string digits = std::to_string(value < 0 ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
-  std::string text;
+  // The magnitude as unsigned, so the lowest value has one too.
+  const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                 : static_cast<unsigned long long>(value);
+  const std::string digits = std::to_string(magnitude);
+  std::string text = value < 0 ? "-" : "";
   for (std::size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
     text += digits[i];
   }
-  return value < 0 ? "-" + text : text;
+  return text;
 }

@@ -31,9 +31,10 @@ struct MultiGroupBundle {
   int m_MultiAddDamage = 0;
   bool m_isMultiGameSuccess = false;
 
-  // Damage of every player of the room, summed on each read.
-  int MultiAllPlayerTotalDamage() const {
-    int total = 0;
+  // Damage of every player of the room, summed on each read; four totals near the int limit
+  // would overflow an int.
+  std::int64_t MultiAllPlayerTotalDamage() const {
+    std::int64_t total = 0;
     for (const ZRMultiPlayerInfo& player : m_MultiPlayerInfoList) total += player.Damage;
     return total;
   }
@@ -59,6 +60,6 @@ struct MultiGroupBundle {
     visit("m_MultiMyBadge", self.m_MultiMyBadge);
     visit("m_MultiAddDamage", self.m_MultiAddDamage);
     visit("m_isMultiGameSuccess", self.m_isMultiGameSuccess);
-    visit("MultiAllPlayerTotalDamage", ReadOnlyField<int>{self.MultiAllPlayerTotalDamage()});
+    visit("MultiAllPlayerTotalDamage", ReadOnlyField<std::int64_t>{self.MultiAllPlayerTotalDamage()});
   }
 };

@@ -25,6 +25,7 @@ Text* AddLabel(RectTransform& parent, const std::string& text, int fontSize, Col
   shown->color = color;
   shown->alignment = TextAnchor::MiddleCenter;
   shown->raycastTarget = false;
+  shown->supportRichText = false;  // the service shows account and player names exactly as they are
   return shown;
 }
 

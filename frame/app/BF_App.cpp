@@ -26,6 +26,7 @@
 #include "frame/global/ZRShaderManager.h"
 #include "model/PlayerViewModel.h"
 #include "multi/FightingMultiViewModel.h"
+#include "multi/IMultiPacketReceiver.h"
 #include "platform/PlatformService.h"
 #include "platform/SystemInfomation.h"
 #include "platform/ZRCrossPromotion.h"
@@ -98,6 +99,8 @@ void BF_App::InstallBindings() {
   _ioc.Register<FightingViewModel>();
   _ioc.RegisterFactory<FishViewModel>([bundle] { return std::make_shared<FishViewModel>(bundle); });
   _ioc.Register<FightingMultiViewModel>();
+  // The room service hands the match's packets to the same model.
+  _ioc.RegisterFactory<IMultiPacketReceiver>([this] { return _ioc.GetInstance<FightingMultiViewModel>(); });
   ZRPlatform::Instance().CloudInit();
 }
 

@@ -7,7 +7,8 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
   const auto cl = CommandLine::Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE", "--until-ready"},
+                                      "--lang", "fr", "--seed", "4294967295", "--offline", "--country", "DE", "--until-ready",
+                                      "--real-time"},
                                      error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
@@ -19,7 +20,23 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(cl->offline);
   EXPECT_EQ(cl->country, "DE");
   EXPECT_TRUE(cl->untilReady);
+  EXPECT_TRUE(cl->realTime);
   EXPECT_FALSE(cl->help);
+}
+
+TEST(CommandLineTest, EachGameProcessTakesItsOwnPlayerAndRoomService) {
+  std::string error;
+  const auto cl = CommandLine::Parse({"--data-dir", "/tmp/p2", "--device-id", "00112233445566778899aabbccddeeff",
+                                      "--player-id", "p2", "--name", "Jonas K", "--room", "nats",
+                                      "--room-credentials", "/tmp/rooms/players/p2.json"},
+                                     error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_EQ(cl->deviceId, "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(cl->playerId, "p2");
+  EXPECT_EQ(cl->playerName, "Jonas K");
+  EXPECT_EQ(cl->room, "nats");
+  EXPECT_EQ(cl->roomCredentials, "/tmp/rooms/players/p2.json");
+  EXPECT_EQ(CommandLine::Parse({}, error)->room, "local");
 }
 
 TEST(CommandLineTest, NumbersAtTheirCapsAreTaken) {
@@ -52,6 +69,14 @@ TEST(CommandLineTest, BadOptionsAreRefusedWithAMessageThatNamesTheFault) {
       {{"--country"}, "--country needs a value"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--until-ready", "--frames", "9"}, "--until-ready works only with --headless"},
+      {{"--real-time"}, "--real-time works only with --headless"},
+      {{"--device-id", "0123456789ABCDEF0123456789abcdef"},
+       "--device-id takes 32 lower-case hex digits, not '0123456789ABCDEF0123456789abcdef'"},
+      {{"--player-id", "p1.>"}, "--player-id takes up to 32 letters, digits, '-' or '_', not 'p1.>'"},
+      {{"--name", "two\nlines"}, "--name takes a name of at most 128 bytes without control characters"},
+      {{"--room", "tcp"}, "--room takes local or nats, not 'tcp'"},
+      {{"--room", "nats"}, "--room nats and --room-credentials FILE go together"},
+      {{"--room-credentials", "p1.json"}, "--room nats and --room-credentials FILE go together"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);

@@ -212,3 +212,27 @@ TEST_F(PopupGuideTest, GuideTextShowsInPlaceOfTheNoticeAndATouchClosesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The multiplayer information leads on to the match lobby as the lobby's own button shows:
+// from level 5 and outside secret mode.
+TEST_F(PopupUiViewControllerTest, MultiplayerInformationOffersTheLobbyFromLevelFiveOutsideSecretMode) {
+  struct Case {
+    int level;
+    bool secret;
+    bool shown;
+  };
+  for (const Case c : {Case{4, false, false}, Case{5, false, true}, Case{30, true, false}}) {
+    Player().PlayerBundle->PlayerGroup.m_level = c.level;
+    Player().PlayerBundle->GameSystemGroup.m_secretMode = c.secret;
+    BF_PopupManager::OpenMultiInfoPopup();
+    harness_.StepFrames(1);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->widgets.noticeTxt->text, "Popup_42");
+    EXPECT_EQ(Front()->widgets.multiStartBtn->activeSelf(), c.shown) << c.level << (c.secret ? " secret" : "");
+    FlowNavigationHelper::Navigator().PopAll();
+  }
+}
+
+}  // namespace
