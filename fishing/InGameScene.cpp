@@ -14,6 +14,8 @@
 #include "fishing/InGameCameraClips.h"
 #include "fishing/InGamePageLayout.h"
 #include "fishing/InGameSceneController.h"
+#include "lobby/MapSelectPageLayout.h"
+#include "lobby/MenuPopupLayout.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ void InGameScene::Register() {
   // Pages of the game scene that the lobby and the menu open.
   FishBookPageLayout::Register();
   TreasureBookPageLayout::Register();
+  MenuPopupLayout::Register();
+  MapSelectPageLayout::Register();
 }
 
 void InGameScene::Build() {

@@ -10,6 +10,7 @@
 #include "frame/views/ViewControllerEffector.h"
 #include "frame/views/UiKit.h"
 #include "lobby/PopupUiViewController.h"
+#include "platform/Moregame_ui.h"
 
 using eng::GameObject;
 using eng::Transform;
@@ -63,6 +64,7 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   BuildRewardLine(popup, panel);
   BuildButtonGroup(popup, panel);
   eng::Button* moreGames = K::TextButton("MoreGameRootBtn", popupRoot->transform(), "button", "", {0, -250}, {320, 88});
+  moreGames->gameObject()->AddComponent<Moregame_ui>();
   moreGames->onClick.AddListener([&popup] { popup.MoreGameBtnAction(); });
   popup.widgets.moreGameTxt = K::Label("MoreGameTxt", moreGames->gameObject()->transform(), "", {0, 0}, {300, 80}, 34);
   popup.widgets.moreGameRootBtn = moreGames->gameObject();

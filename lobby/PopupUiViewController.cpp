@@ -21,6 +21,16 @@
 #include "frame/app/BF_App.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
+#include "data/DataManager.h"
+#include "data/define/Define.h"
+#include "engine/device/Device.h"
+#include "lobby/SelectPopupAnswers.h"
+#include "platform/ADMOB_TYPE.h"
+#include "platform/AD_TYPE.h"
+#include "platform/Moregame_ui.h"
+#include "platform/ZRADCombine.h"
+#include "platform/ZRADs.h"
+#include "platform/ZRPlatform.h"
 
 namespace {
 
@@ -120,6 +130,7 @@ void PopupUiViewController::Show() {
   _okAction = nullptr;
   _cancelAction = nullptr;
   _touchAction = nullptr;
+  _dismissAction = nullptr;
   Present();
   Punch();
 }
@@ -150,6 +161,7 @@ void PopupUiViewController::OnBackKey() {
   ViewController::OnBackKey();
   _isFishBookPopup = false;
   _isQuestPopup = false;
+  if (_dismissAction) std::exchange(_dismissAction, nullptr)();
   if (endCall) {
     auto call = std::move(endCall);
     endCall = nullptr;
@@ -170,7 +182,10 @@ void PopupUiViewController::OnTouchButton() {
   if (_touchAction) _touchAction();
 }
 
-void PopupUiViewController::MoreGameBtnAction() { ScreenMissing("the more-games list"); }
+void PopupUiViewController::MoreGameBtnAction() {
+  eng::GameObject* button = widgets.moreGameRootBtn.get();
+  if (auto* more = button ? button->GetComponent<Moregame_ui>() : nullptr) more->Button_GotoMoreGame();
+}
 
 void PopupUiViewController::LateUpdate() { Present(); }
 
@@ -261,34 +276,71 @@ void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
         player->PlayerBundle->GameSystemGroup.m_flagOpenSecret = true;
       _okAction = [this] { OpenSecretBtnAction(); };
       break;
+    case 1:
+      _okAction = [] { SelectPopupAnswers::LeaveFishing(); };
+      break;
+    case 3:
+      _okAction = [this] { OpenReviewPage(); };
+      break;
+    case 4:
+      _okAction = [this] {
+        OnBackKey();
+        if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->uiBaseSyncSave = false;
+        ZRPlatform::Instance().AutoLoad();
+      };
+      break;
+    case 5:
+      // The back key declines as cancel does: the other account must not stay signed in.
+      _dismissAction = [] { SelectPopupAnswers::DeclineAccountSwitch(); };
+      _okAction = [this] {
+        _dismissAction = nullptr;
+        OnBackKey();
+        SelectPopupAnswers::AcceptAccountSwitch();
+      };
+      break;
     case 8:
       _noticeAdBuffTxt = CommonText("Common_Title_Striking_Damage_M") + " +50%";
-      _okAction = [] { ScreenMissing("the ad boat video"); };
+      _okAction = [this] { ADBoatOKBtnAction(); };
       break;
     case 9:
       _noticeAdBuffTxt = CommonText("Common_Title_Unlimited_Hook_M");
-      _okAction = [] { ScreenMissing("the ad turtle video"); };
+      _okAction = [this] { ADTurtleOKBtnAction(); };
       break;
-    case 1:
-    case 3:
-    case 4:
-    case 101: {
-      const std::uint16_t type = wType;
-      _okAction = [type] { ScreenMissing("the answer of question " + std::to_string(type)); };
+    case 101:
+      _okAction = [] { ScreenMissing("the answer of question 101"); };
       break;
-    }
-    case 5:
-      _okAction = [] { ScreenMissing("the account switch question"); };
-      _cancelAction = [] { ScreenMissing("the account switch question"); };
-      return;
     default: return;  // nothing bound
   }
   _cancelAction = [this] { OnBackKey(); };
 }
 
 void PopupUiViewController::GameExitBtnAction() {
+  ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::MIDDLE, false);
   Player().SaveBeforeExit();
   BaseFrame::BF_App::Instance().GameQuit();
+}
+
+void PopupUiViewController::OpenReviewPage() {
+  OnBackKey();
+  BaseFrame::BF_Util::OpenUrl("market://details?id=" + Define::ANROID_ID);
+}
+
+void PopupUiViewController::ADBoatOKBtnAction() { StartAdVideo(DataManager::isAdBoat, "ADBoat_Click"); }
+
+void PopupUiViewController::ADTurtleOKBtnAction() { StartAdVideo(DataManager::isAdTurtle, "ADTurtle_Click"); }
+
+void PopupUiViewController::StartAdVideo(bool& rewardFlag, const char* screen) {
+  const bool online = eng::Device::Reachability().IsReachable();
+  OnBackKey();
+  if (!online) return BaseFrame::BF_PopupManager::OpenNoticePopup(PopupText("Popup_9"));
+  rewardFlag = true;
+  ZRPlatform::Instance().AnalyticsLogScreen(screen);
+  ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::VIDEO, ADMOB_TYPE::BAND, false);
+}
+
+void PopupUiViewController::CloseSelectPopup() {
+  if (_moreGameRootShown) ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::MIDDLE, false);
+  OnBackKey();
 }
 
 void PopupUiViewController::OpenSecretBtnAction() {
@@ -300,6 +352,11 @@ void PopupUiViewController::OpenSecretBtnAction() {
   player.IsSecretMode(true);
   player.SetFlagRetry(false);
   BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, BaseFrame::ePageUi::InGame_Ui);
+}
+
+void PopupUiViewController::uiBaseEndCallPopup(const std::string& szMessage, std::function<void()> endcall) {
+  SetNoticePopup(szMessage);
+  endCall = std::move(endcall);
 }
 
 void PopupUiViewController::SetAddCoinPopup(int AddCoin) {

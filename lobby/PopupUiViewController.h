@@ -30,6 +30,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void uiBasePopup(const std::string& szMessage, bool flagMoney, int nFishMoney, bool isFood, bool isMCoin,
                    bool isNeedle, bool isXPCapsule, bool isCoinCapsule, bool isStrikingCapsule, bool isTreasure);
   void uiBaseSelectPopup(const std::string& szMessage, std::uint16_t wType);
+  // A notice whose closing runs `endcall` once.
+  void uiBaseEndCallPopup(const std::string& szMessage, std::function<void()> endcall);
   void SetAddCoinPopup(int AddCoin);
   void SetAddFishFoodPopup(int fishFood);
   void FishBookPopup(const std::string& szMessage, bool flagMoney, int nFishMoney);
@@ -65,6 +67,13 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void GameExitBtnAction();
   // OK of the secret-spot question: enters the secret stage.
   void OpenSecretBtnAction();
+  // OK of the review question: closes and opens the game's store page.
+  void OpenReviewPage();
+  // OK of the ad-boat and ad-turtle offers: closes and starts the rewarded video (online only).
+  void ADBoatOKBtnAction();
+  void ADTurtleOKBtnAction();
+  // Closes a question; with the more-games button shown, hides the middle banner first.
+  void CloseSelectPopup();
 
   std::uint16_t m_wSelectType = 0;  // open select type, or capsule panel mode 500-502; kept after closing
   std::uint16_t m_wBuffType = 0;    // capsule kind: 101 striking time, 102 experience, 103 coin
@@ -100,6 +109,7 @@ class PopupUiViewController : public BaseFrame::ViewController {
   // Ok and cancel both shown, the touch layer without a label.
   void ShowQuestion(const std::string& message);
   bool ClosedByFightDriver() const;
+  void StartAdVideo(bool& rewardFlag, const char* screen);
   void Present();
   // The quest card: the experience figure, and "finished" in place of the quest text.
   void PlaceQuestMessage(bool moneyOrCapsule);
@@ -109,5 +119,6 @@ class PopupUiViewController : public BaseFrame::ViewController {
   std::function<void()> _okAction;
   std::function<void()> _cancelAction;
   std::function<void()> _touchAction;
+  std::function<void()> _dismissAction;  // what closing without OK also does (cleared by OK)
   std::string _drawnIcon;  // the reward sprite the widget shows
 };

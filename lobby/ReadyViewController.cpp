@@ -21,6 +21,7 @@
 #include "fishing/InGameFsm.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "lobby/MenuViewController.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -241,7 +242,7 @@ void ReadyViewController::Show() {
   if (InGameViewController* page = _ingameVc.get()) page->ResetGame();
   player->BookNew();
   SetNewMark();
-  if (fight->IsOpenMenuBefore) NotBuilt("menu popup");
+  if (fight->IsOpenMenuBefore) MenuViewController::Push();
   player->LoadStats();
 }
 
