@@ -52,7 +52,11 @@ void BuildGround(MapSelectViewController& page, Transform* content, std::size_t 
   GameObject* marker = K::Picture(MapSelectViewController::kMarkerName, t, "white", {0, kCell.y / 2 - 6},
                                   {kCell.x - 8, 10}, K::Hex("#5cc86a"))->gameObject();
   K::Picture("Pin", marker->transform(), "knob", {-kCell.x / 2 + 30, -22}, {40, 40}, K::Hex("#5cc86a"));
-  GameObject* lock = K::Picture("Lock", t, "white", {0, 0}, kCell, K::Hex("#000000a0"))->gameObject();
+  eng::Image* cover = K::Picture("Lock", t, "white", {0, 0}, kCell, K::Hex("#000000a0"));
+  cover->raycastTarget = true;  // a tap on a locked ground says why it is locked
+  const int map = static_cast<int>(i) + 1;
+  cover->gameObject()->AddComponent<eng::Button>()->onClick.AddListener([&page, map] { page.MapSelect_Event(map); });
+  GameObject* lock = cover->gameObject();
   K::Picture("Shackle", lock->transform(), "knob", {0, 28}, {54, 54}, K::Hex("#b4bcc4"));
   K::Picture("Body", lock->transform(), "white", {0, -4}, {70, 52}, K::Hex("#b4bcc4"));
   eng::Text* lockText = K::Label("LockTxt", lock->transform(), "", {0, -60}, {kCell.x - 24, 34}, 26);

@@ -7,6 +7,7 @@
 #include "engine/services/Log.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
+#include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "lobby/BaseUIViewController.h"
 #include "lobby/MenuViewController.h"
@@ -119,6 +120,12 @@ void MapSelectViewController::MapSelect_Event(int map) {
     return;
   }
   if (!_playerVM) _playerVM = BF_App::Ioc().GetInstance<PlayerViewModel>();
+  if (!IsOpen(map)) {
+    // "Popup_MapLocked": finish the tutorial to fish here.
+    BaseFrame::BF_PopupManager::OpenNoticePopup(
+        BaseFrame::BF_Localization::Instance().GetTextPopup("Popup_MapLocked"));
+    return;
+  }
   PlayerViewModel& player = *_playerVM;
   player.PlayerBundle->GameSystemGroup.m_wContinuityFishing = 0;
   ZRPlatform::Instance().FBAppEvent_MapSelect(std::to_string(map));
@@ -134,6 +141,12 @@ void MapSelectViewController::MapSelect_Event(int map) {
   if (player.IsSecretMode()) player.SetFlagRetry(false);
   player.SetFlagFightingCameraAni(true);
   StartRoutine(ReloadLater(this));
+}
+
+bool MapSelectViewController::IsOpen(int map) const {
+  const auto i = static_cast<std::size_t>(map - 1);
+  if (map < 1 || map > kMaps || _playerVM->GetLevel() < m_RequiredLevel[i]) return false;
+  return map == 1 || _playerVM->PlayerBundle->GameSystemGroup.m_flagTutorial;
 }
 
 void MapSelectViewController::AdMapSelect_Event() {

@@ -34,8 +34,11 @@ class MapSelectViewController : public BaseFrame::ViewController {
   void Show() override;
   void Hide() override;
 
-  // Chooses ground `map` (1..13); anything else is refused with a log line.
+  // Chooses ground `map` (1..13); a ground that is not open yet is refused with its notice,
+  // a number outside 1..13 with a log line.
   void MapSelect_Event(int map);
+  // Ground `map` can be chosen: the level it requires, and the tutorial finished for all but the first.
+  bool IsOpen(int map) const;
   // The delayed second half of a choice: closes the menu and reloads the game scene.
   void AdMapSelect_Event();
   // The scroll content's height for `children` cells in rows of `constraintCount`.

@@ -6,7 +6,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/Waits.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Templates.h"
+#include "engine/pool/PoolManager.h"
+#include "engine/pool/SpawnPool.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/services/Log.h"
@@ -17,6 +18,7 @@
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "frame/pool/BF_PoolManager.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/sound/BF_Vibration.h"
 #include "frame/util/StringFormat.h"
@@ -68,8 +70,12 @@ void OnClick(const eng::Ref<eng::Button>& button, std::function<void()> action) 
 
 bool Reachable() { return eng::Device::Reachability().IsReachable(); }
 
+// The screen is in the Ui pool the navigator spawns from.
 bool Built(const std::string& screen) {
-  if (eng::Templates::Has(screen)) return true;
+  using BaseFrame::BF_PoolManager;
+  const eng::SpawnPool* screens =
+      eng::PoolManager::Get(std::string(BF_PoolManager::CategoryName(BF_PoolManager::Category::Ui)));
+  if (screens && screens->HasTemplate(screen)) return true;
   eng::Log::Info(eng::LogCategory::Navigation, "Menu: \"" + screen + "\" is not part of this build");
   return false;
 }
