@@ -2,6 +2,7 @@
 // read into the live store through the cloud record.
 #include <utility>
 
+#include "data/DataManager.h"
 #include "data/cloud/ZRCloudeSaveLoad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -45,6 +46,13 @@ std::string StatusText(eng::SavedGameStatus status) { return std::to_string(stat
 
 void ZRPlatform::CloudInit() {
   ++cloudInitCount;
+  // Bindings installed before any player was loaded (the frame's own start) have nothing to read
+  // yet; the first save fills the record from the store.
+  if (!DataManager::Instance()._playerBundle) {
+    eng::Log::Info(eng::LogCategory::Service, "Cloud record started empty: no player is loaded yet");
+    mProgress = std::make_shared<ZRCloudeSaveLoad>();
+    return;
+  }
   mProgress = ZRCloudeSaveLoad::LoadFromDisk();
 }
 

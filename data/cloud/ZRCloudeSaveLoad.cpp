@@ -1,6 +1,7 @@
 #include "data/cloud/ZRCloudeSaveLoad.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
@@ -100,6 +101,33 @@ void RequireNotNegative(const T& value, const char* name) {
 template <class T>
 void RequireNotNegative(const std::vector<T>& values, const char* name) {
   for (const T& value : values) RequireNotNegative(value, name);
+}
+
+// A numbered version above ours was written by a newer game, whose fields may mean other things.
+bool IsNewerThanOurs(std::string_view version) {
+  const std::size_t family = std::string_view(ZRCloudeSaveLoad::kVersionFamily).size();
+  const std::string_view number = version.substr(family);
+  const std::string_view ours = std::string_view(ZRCloudeSaveLoad::kVersion).substr(family);
+  int read = 0, own = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), read);
+  // A number too large to read is newer still; a version that is not a number is not ranked.
+  if (error == std::errc::result_out_of_range) return true;
+  if (error != std::errc() || end != number.data() + number.size()) return false;
+  std::from_chars(ours.data(), ours.data() + ours.size(), own);
+  return read > own;
+}
+
+// The aquarium text's fields: every ';' splits, so a text ending in ';' has an empty last part.
+std::vector<std::string> SplitAquarium(const std::string& text) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(';', start);
+    parts.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  Developer("*** SaveFromTostring OncludeDataLoad:" + std::to_string(parts.size()) + " parts");
+  return parts;
 }
 
 // Sizes first, so a huge array is refused before anything is built from it.
@@ -364,7 +392,7 @@ std::string ZRCloudeSaveLoad::ToString() {
   json[kPlayTimeMember] = m_totalPlayTime.ToText();
   const std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace);
   Developer("*** SaveTostring GetTotalPlayTime :" + m_totalPlayTime.ToText());
-  Developer("*** SaveTostring :" + text);
+  Developer("*** SaveTostring :" + Excerpt(text));
   return text;
 }
 
@@ -379,6 +407,7 @@ std::optional<ZRCloudeSaveLoad> ZRCloudeSaveLoad::FromString(std::string_view se
       if (const auto it = json.find(name); it != json.end()) PlayerBundleJsonFields::Read(*it, field, name);
     });
     Refuse(gp.m_Version.starts_with(kVersionFamily), "the version '" + gp.m_Version + "' is not one of this game's");
+    Refuse(!IsNewerThanOurs(gp.m_Version), "the version '" + gp.m_Version + "' comes from a newer game than this one");
     if (const auto it = json.find(kPlayTimeMember); it != json.end()) {
       Refuse(it->is_string(), std::string(kPlayTimeMember) + " is not a text");
       const auto span = TimeSpan::Parse(it->get_ref<const std::string&>());
@@ -422,22 +451,16 @@ bool ZRCloudeSaveLoad::MergeWith(const ZRCloudeSaveLoad& other) {
   AquaSlotManager& aquarium = AquaSlotManager::Instance();
   const AquaSaveData aquariumBefore = aquarium;
 
-  // The aquarium text reads whole or the merge stops here, before anything has changed.
-  std::vector<std::string> aquaParts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = other.m_AquaSaveData.find(';', start);
-    aquaParts.push_back(other.m_AquaSaveData.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  Developer("*** SaveFromTostring OncludeDataLoad:" + std::to_string(aquaParts.size()) + " parts");
-  if (!aquarium.OnCloudeDataLoad(aquaParts, 0)) {
+  // The aquarium text reads whole or the merge stops here, before anything has changed. A record
+  // made before the aquarium was ever saved has none, and the local aquarium stays.
+  const bool takesAquarium = !other.m_AquaSaveData.empty();
+  if (takesAquarium && !aquarium.OnCloudeDataLoad(SplitAquarium(other.m_AquaSaveData), 0)) {
     eng::Log::Warning(eng::LogCategory::Service, "The cloud copy's aquarium does not read; nothing was taken");
     return false;
   }
   const bool stored = eng::PlayerPrefs::WriteTogether([&] {
     MergeInto(player, other);
-    aquarium.OnDataSave();
+    if (takesAquarium) aquarium.OnDataSave();
   });
   if (stored) return true;
   *player.PlayerBundle = bundleBefore;

@@ -55,7 +55,9 @@ class FakeGamesService : public IGamesService {
   }
   void OpenSavedGame(const std::string& fileName, SavedGameOpened done) override {
     calls.push_back("open " + fileName);
-    if (done) done(user ? SavedGameStatus::Success : SavedGameStatus::NotAuthorized, {.fileName = fileName});
+    SavedGameMetadata game;
+    game.fileName = fileName;
+    if (done) done(user ? SavedGameStatus::Success : SavedGameStatus::NotAuthorized, game);
   }
   void ShowSavedGameChooser(const std::string& title, int, bool, bool, SavedGameOpened done) override {
     calls.push_back("chooser " + title);

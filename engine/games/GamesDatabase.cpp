@@ -253,7 +253,8 @@ std::optional<std::optional<std::string>> GamesDatabase::ReadSavedGame(const std
                         BindText(s, 2, name);
                       },
                       [&](sqlite3_stmt* row) { data = ColumnText(row, 0); }, "read the saved game");
-  return ok ? std::optional(data) : std::nullopt;
+  // Spelled out: CTAD would take the inner optional and turn a failed read into "nothing saved".
+  return ok ? std::optional<std::optional<std::string>>(data) : std::nullopt;
 }
 
 bool GamesDatabase::Transaction(const std::function<bool()>& writes, const char* what) {
