@@ -181,7 +181,9 @@ TEST_F(SelectPopupAnswersTest, VideoOffersStartTheVideoOnlineOnYes) {
     EXPECT_EQ(DataManager::isADView, c.video) << what;
     const bool offlineNotice = c.answer == Answer::Yes && !c.online;
     EXPECT_EQ(QuestionOpen(), offlineNotice) << what;
-    if (offlineNotice) EXPECT_EQ(Front()->_noticeTxt, "Popup_9") << what;
+    if (offlineNotice) {
+      EXPECT_EQ(Front()->_noticeTxt, "Popup_9") << what;
+    }
     FlowNavigationHelper::Navigator().PopAll();
     ZRADs::Instance().m_AdCombine->Combine_Skip_Video();
     NX::AdmobManager::UseService(nullptr);
