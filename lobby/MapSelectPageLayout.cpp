@@ -1,6 +1,7 @@
 #include "lobby/MapSelectPageLayout.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -48,10 +49,15 @@ void BuildGround(MapSelectViewController& page, Transform* content, std::size_t 
                                 K::Hex("#ffb23f"));
   K::Label("W", wild->transform(), "W", {0, 0}, {44, 44}, 26);
   page.m_pUIWildFishMark[i] = wild->gameObject();
-  // The current ground is framed; the frame is the button's marker child.
-  GameObject* marker = K::Picture(MapSelectViewController::kMarkerName, t, "white", {0, kCell.y / 2 - 6},
-                                  {kCell.x - 8, 10}, K::Hex("#5cc86a"))->gameObject();
-  K::Picture("Pin", marker->transform(), "knob", {-kCell.x / 2 + 30, -22}, {40, 40}, K::Hex("#5cc86a"));
+  // The current ground is framed in green; the frame is the button's marker child.
+  GameObject* marker = K::Node(MapSelectViewController::kMarkerName, t, {0, 0}, kCell);
+  const eng::Color green = K::Hex("#5cc86a");
+  for (const auto& [at, size] : {std::pair{Vector2{0, kCell.y / 2 - 4}, Vector2{kCell.x, 8}},
+                                 std::pair{Vector2{0, -kCell.y / 2 + 4}, Vector2{kCell.x, 8}},
+                                 std::pair{Vector2{-kCell.x / 2 + 4, 0}, Vector2{8, kCell.y}},
+                                 std::pair{Vector2{kCell.x / 2 - 4, 0}, Vector2{8, kCell.y}}})
+    K::Picture("Edge", marker->transform(), "white", at, size, green);
+  K::Picture("Pin", marker->transform(), "knob", {-kCell.x / 2 + 26, kCell.y / 2 - 26}, {36, 36}, green);
   eng::Image* cover = K::Picture("Lock", t, "white", {0, 0}, kCell, K::Hex("#000000a0"));
   cover->raycastTarget = true;  // a tap on a locked ground says why it is locked
   const int map = static_cast<int>(i) + 1;

@@ -9,6 +9,7 @@
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "frame/views/UiKit.h"
 #include "lobby/BaseUIViewController.h"
 #include "lobby/MenuViewController.h"
 #include "model/PlayerViewModel.h"
@@ -92,9 +93,10 @@ void MapSelectViewController::DrawGround(std::size_t i, bool tutorialDone) {
   const bool locked = !tutorialDone && i != 0;
   SetShown(m_pLock[i], locked);
   if (button && locked) button->SetInteractable(false);
-  if (level)
-    level->text = BaseFrame::BF_Localization::Instance().GetTextCommon("Common_Title_Recomment_M") + "  Lv." +
-                  std::to_string(m_RecommendLevel[i]);
+  if (!level) return;
+  level->text = BaseFrame::BF_Localization::Instance().GetTextCommon("Common_Title_Recomment_M") + "  Lv." +
+                std::to_string(m_RecommendLevel[i]);
+  level->fontSize = UiKit::OneLineFontSize(level->text, UiKit::Rect(level->gameObject())->sizeDelta.x, 24, 16);
 }
 
 void MapSelectViewController::DrawMarkers() {

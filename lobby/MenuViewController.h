@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -102,5 +103,5 @@ class MenuViewController : public BaseFrame::ViewController {
   void CloudSaved();
   void CloudLoaded();
 
-  std::string _shownState;  // the in-game state the user number last followed
+  std::optional<std::string> _shownState;  // the in-game state the user number last followed
 };
