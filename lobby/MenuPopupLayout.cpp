@@ -61,11 +61,14 @@ void BuildPageButtons(MenuViewController& menu, Transform* panel) {
       LabelledButton(menu, "TreasureBookBtn", panel, "button", "Common_Menu_TreasureBook", at(3), kPageButton);
   Transform* treasure = menu._treasureBookBtn->gameObject()->transform();
   menu._treasureNewObject = Mark("TreasureNew", treasure, "N");
-  GameObject* lock = K::Picture("MenuTreasureBookBtn_LimiteIcon", treasure, "white", {0, 0}, kPageButton,
-                                K::Hex("#00000090"))->gameObject();
+  // Below its level the button is dimmed and carries the level it opens at in a corner badge.
+  GameObject* lock = K::Picture("MenuTreasureBookBtn_LimiteIcon", treasure, "button", {0, 0}, kPageButton,
+                                K::Hex("#00000080"))->gameObject();
   menu.MenuTreasureBookBtn_LimiteIcon = lock;
+  eng::Image* badge = K::Picture("LimiteBadge", lock->transform(), "button_disabled",
+                                 {kPageButton.x / 2 - 38, kPageButton.y / 2 - 6}, {76, 30}, K::Hex("#3a2a18"));
   menu.MenuTreasureBookBtn_Limite_Label =
-      K::Label("MenuTreasureBookBtn_Limite_Label", treasure, "", {0, -30}, {200, 32}, 24, K::Hex("#ffd84a"));
+      K::Label("MenuTreasureBookBtn_Limite_Label", badge->transform(), "", {0, 0}, {72, 28}, 20, K::Hex("#ffd84a"));
   menu._myInfoBtn = LabelledButton(menu, "MyInfoBtn", panel, "button", "Common_Menu_MyInfo", at(4), kPageButton);
   menu._languageBtn = LabelledButton(menu, "LanguageBtn", panel, "button", "Common_Menu_Language", at(5), kPageButton);
   menu._settingBtn = LabelledButton(menu, "SettingBtn", panel, "button", "Common_Menu_Settings", at(6), kPageButton);
