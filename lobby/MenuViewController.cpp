@@ -344,9 +344,12 @@ void MenuViewController::CloudFailed() {
 
 void MenuViewController::CloudSaved() {
   PlayerBundleV1& bundle = *_playerVm->PlayerBundle;
+  // The request is over either way: a backdrop or busy flag left up would block the menu and the
+  // next purchase or cloud request.
+  OnPurchase(false);
+  bundle.GameSystemGroup.m_flagPurchase = false;
   // The save that follows a store purchase says nothing.
   if (!bundle.GameInfo.m_check) {
-    OnPurchase(false);
     _playerVm->SaveCloudeSaveDate();
     ShowCloudDate();
     bundle.GameInfo.m_wLoadFinish = false;

@@ -24,6 +24,8 @@
 #include "data/DataManager.h"
 #include "data/define/Define.h"
 #include "engine/device/Device.h"
+#include "fishing/InGameViewController.h"
+#include "lobby/ReadyViewController.h"
 #include "lobby/SelectPopupAnswers.h"
 #include "platform/ADMOB_TYPE.h"
 #include "platform/AD_TYPE.h"
@@ -274,6 +276,7 @@ void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
     case 7:
       if (const auto& player = BaseFrame::BF_PopupManager::playerVm())
         player->PlayerBundle->GameSystemGroup.m_flagOpenSecret = true;
+      ShowSecretOpen();
       _okAction = [this] { OpenSecretBtnAction(); };
       break;
     case 1:
@@ -318,6 +321,16 @@ void PopupUiViewController::GameExitBtnAction() {
   ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::MIDDLE, false);
   Player().SaveBeforeExit();
   BaseFrame::BF_App::Instance().GameQuit();
+}
+
+// The lobby's secret buttons turn to "open" as soon as the question shows.
+void PopupUiViewController::ShowSecretOpen() {
+  if (!BaseFrame::BF_App::Ioc().IsRegistered<InGameViewController>()) return;
+  auto* lobby = dynamic_cast<ReadyViewController*>(BaseFrame::BF_App::Ioc().GetInstance<InGameViewController>()->_readyVc.get());
+  if (!lobby) return;
+  SetShown(lobby->_secretOffBtn, false);
+  SetShown(lobby->_secretOpenBtn, false);
+  SetShown(lobby->_secretOnBtn, true);
 }
 
 void PopupUiViewController::OpenReviewPage() {

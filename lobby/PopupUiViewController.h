@@ -110,6 +110,7 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void ShowQuestion(const std::string& message);
   bool ClosedByFightDriver() const;
   void StartAdVideo(bool& rewardFlag, const char* screen);
+  void ShowSecretOpen();
   void Present();
   // The quest card: the experience figure, and "finished" in place of the quest text.
   void PlaceQuestMessage(bool moneyOrCapsule);

@@ -67,16 +67,22 @@ TEST_F(MenuCloudTest, ASaveShowsTheBackdropThenItsNoticeAndTheDate) {
   EXPECT_EQ(menu->_synchonizeTimeTxt->text, Player().LoadCloudeSaveDate());
   EXPECT_FALSE(Player().PlayerBundle->GameInfo.m_wLoadFinish) << "the load button comes back";
   EXPECT_FALSE(ZRPlatform::Instance().mCloudSave);
+  EXPECT_FALSE(Busy()) << "the request is over";
 }
 
-TEST_F(MenuCloudTest, TheSaveAfterAStorePurchaseSaysNothing) {
+// The silent save used to leave the backdrop and the busy flag up: the menu stayed covered.
+TEST_F(MenuCloudTest, TheSaveAfterAStorePurchaseSaysNothingAndLeavesNothingUp) {
   Player().PlayerBundle->GameInfo.m_check = true;
   MenuViewController* menu = OpenMenu();
-  menu->SaveBtnAction();
+  ZRPlatform::Instance().AutoSave();  // as the store's grant starts it
+  EXPECT_TRUE(menu->m_pPurchaseBack->activeSelf());
   harness_.StepFrames(10);
   EXPECT_EQ(Front(), nullptr);
   EXPECT_TRUE(cloud->kept.has_value());
+  EXPECT_NE(menu->_synchonizeTimeTxt->text, Player().LoadCloudeSaveDate()) << "the label is not refreshed";
   EXPECT_FALSE(Player().PlayerBundle->GameInfo.m_check) << "cleared after that save";
+  EXPECT_FALSE(menu->m_pPurchaseBack->activeSelf());
+  EXPECT_FALSE(Busy());
 }
 
 TEST_F(MenuCloudTest, FailuresTellWhatFailed) {
