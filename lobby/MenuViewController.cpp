@@ -292,24 +292,22 @@ void MenuViewController::ShowCloudDate() {
   SetText(_synchonizeTimeTxt, _playerVm->PlayerBundle->SaveDataGroup.m_szCloudeSaveDate);
 }
 
-void MenuViewController::SaveBtnAction() {
+bool MenuViewController::CloudReachable() {
   TakeModels();
-  if (!Reachable()) {
-    _fightVm->uiBaseSyncNoti = true;
-    BF_PopupManager::OpenNoticePopup(PopupText("Popup_9"));
-    return;
-  }
+  if (Reachable()) return true;
+  _fightVm->uiBaseSyncNoti = true;
+  BF_PopupManager::OpenNoticePopup(PopupText("Popup_9"));
+  return false;
+}
+
+void MenuViewController::SaveBtnAction() {
+  if (!CloudReachable()) return;
   _fightVm->uiBaseSyncSave = true;
   ZRPlatform::Instance().AutoSave();
 }
 
 void MenuViewController::LoadBtnAction() {
-  TakeModels();
-  if (!Reachable()) {
-    _fightVm->uiBaseSyncNoti = true;
-    BF_PopupManager::OpenNoticePopup(PopupText("Popup_9"));
-    return;
-  }
+  if (!CloudReachable()) return;
   if (PopupUiViewController* question = BF_PopupManager::SpawnCommonPopup())
     question->uiBaseSelectPopup(PopupText("Popup_31"), 4);
 }

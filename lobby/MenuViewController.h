@@ -99,6 +99,8 @@ class MenuViewController : public BaseFrame::ViewController {
   // A page button: the page at once when no cast is under way, else the leave-the-fishing question.
   void OpenPage(std::uint16_t number, BaseFrame::ePageUi page);
   void AskLeaveFishing();
+  // Online, or the no-network notice (and uiBaseSyncNoti) and false.
+  bool CloudReachable();
   void CloudFailed();
   void CloudSaved();
   void CloudLoaded();
