@@ -1,7 +1,11 @@
+#include <optional>
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/games/GamesDatabase.h"
+#include "engine/games/LocalGamesService.h"
 #include "lobby/AccountSwitchWatch.h"
+#include "support/TempDir.h"
 #include "platform/ZRPlatform.h"
 
 namespace {
@@ -66,6 +70,50 @@ TEST_F(AccountSwitchWatchTest, DecliningByTheBackKeyKeepsTheNextCloudSaveOutOfTh
   FlowNavigationHelper::Navigator().PopAll();
   Watch();
   EXPECT_TRUE(Asked()) << "signed in again, the account is asked about again";
+}
+
+// The same on the desktop stand-in's two local accounts, with its own saved games.
+TEST_F(AccountSwitchWatchTest, OnTheStandInADeclinedSecondAccountGetsNoSavedGame) {
+  test::TempDir dir;
+  auto local = std::make_shared<eng::LocalGamesService>(dir / eng::LocalGamesService::kFileName, 0);
+  eng::GamesService::Set(local);
+  ZRPlatform& platform = ZRPlatform::Instance();
+  platform.Init();
+  const auto signInAs = [&](const char* account) {
+    local->SetHeadlessChoice(std::string(account));
+    platform.Login();
+    harness_.StepFrames(2);
+  };
+  signInAs(eng::GamesDatabase::kDefaultAccountId);
+  Watch();
+  EXPECT_EQ(SecurityPlayerPrefs::UserID, eng::GamesDatabase::kDefaultAccountId) << "the first account adopts the progress";
+
+  platform.SignOut();
+  signInAs(eng::GamesDatabase::kSecondAccountId);
+  Watch();
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->m_wSelectType, 5);
+  FlowNavigationHelper::BackKey();
+  EXPECT_FALSE(local->IsSignedIn());
+
+  auto* menu = FlowNavigationHelper::GetPopupViewController<MenuViewController>(BaseFrame::ePopupUi::Menu_Popup);
+  ASSERT_NE(menu, nullptr);
+  menu->SaveBtnAction();  // not signed in: it fails and starts a sign-in
+  harness_.StepUntil([] { return Front() != nullptr; }, 60);
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->_noticeTxt, "Popup_33");
+  ASSERT_TRUE(local->IsSignedIn());
+  std::optional<std::string> second;
+  bool answered = false;
+  local->ReadSavedGame(ZRPlatform::kAutoSaveName, [&](bool, std::optional<std::string> data) {
+    answered = true;
+    second = std::move(data);
+  });
+  harness_.StepFrames(2);
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(second.has_value()) << "nothing of this device went into the second account's saved game";
+  Watch();
+  EXPECT_TRUE(Asked()) << "signed in again by the save, the second account is asked about again";
 }
 
 }  // namespace
