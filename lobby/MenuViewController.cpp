@@ -205,6 +205,11 @@ void MenuViewController::OpenMenu() {
 }
 
 void MenuViewController::Push() {
+  // A page opened from the menu left it hidden in the history: that one comes back.
+  if (auto* kept = FlowNavigationHelper::GetPopupViewController<MenuViewController>(ePopupUi::Menu_Popup)) {
+    if (!kept->IsVisible) kept->Show();
+    return;
+  }
   if (Built(ePopupUi::Menu_Popup)) FlowNavigationHelper::PushPopup(ePopupUi::Menu_Popup);
 }
 

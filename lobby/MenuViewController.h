@@ -41,7 +41,7 @@ class MenuViewController : public BaseFrame::ViewController {
   void RestartLoad();
   // Marks the menu as open before the next page and shows it.
   void OpenMenu();
-  // Pushes the menu popup over whatever is in front.
+  // Shows the menu popup: the one a page left hidden in the history, else a new one in front.
   static void Push();
 
   void BackBtnAction();

@@ -90,6 +90,16 @@ TEST_F(MenuViewControllerTest, APageButtonOpensThePageOrAsksFirstDuringACast) {
   EXPECT_EQ(eng::Time::timeScale(), 1);
 }
 
+TEST_F(MenuViewControllerTest, ClosingAPageOpenedFromTheMenuBringsThatSameMenuBack) {
+  MenuViewController* menu = OpenMenu();
+  menu->MapSelectBtnAction();
+  FlowNavigationHelper::GetPageViewController<MapSelectViewController>(ePageUi::MapSelect_Ui)->OnBackKey();
+  MenuViewController::Push();  // what the page's back key asks of the top bar
+  EXPECT_EQ(FlowNavigationHelper::GetHistoryCount(), 1) << "no second menu";
+  EXPECT_TRUE(menu->IsVisible);
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+}
+
 TEST_F(MenuViewControllerTest, APageThisBuildLacksKeepsTheMenuOpen) {
   MenuViewController* menu = OpenMenu();
   menu->LanguageBtnAction();
