@@ -7,7 +7,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "lobby/BaseUiLayout.h"
+#include "lobby/MyInfoPopupLayout.h"
+#include "lobby/PauseLayout.h"
 #include "lobby/PopupUiLayout.h"
+#include "lobby/SettingPopupLayout.h"
+#include "lobby/SystemPopupLayout.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Waits.h"
 #include "fishing/FightingViewModel.h"
@@ -64,6 +68,10 @@ void InGameDebugStart::PrepareGame() {
 void InGameDebugStart::RegisterCommonPopup() {
   PopupUiLayout::Register();
   BaseUiLayout::Register();
+  SettingPopupLayout::Register();
+  MyInfoPopupLayout::Register();
+  SystemPopupLayout::Register();
+  PauseLayout::Register();
 }
 
 void InGameDebugStart::Start() {
