@@ -68,6 +68,11 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   moreGames->onClick.AddListener([&popup] { popup.MoreGameBtnAction(); });
   popup.widgets.moreGameTxt = K::Label("MoreGameTxt", moreGames->gameObject()->transform(), "", {0, 0}, {300, 80}, 34);
   popup.widgets.moreGameRootBtn = moreGames->gameObject();
+  GameObject* velmora = K::Node("VelmoraCsRoot", popupRoot->transform(), {0, -250}, {420, 96});
+  eng::Button* helpDesk = K::TextButton("VelmoraMoveBtn", velmora->transform(), "button", "", {0, 0}, {420, 88});
+  helpDesk->onClick.AddListener([&popup] { popup.VelmoraBtnMoveAction(); });
+  popup.widgets.velmoraMoveTxt = K::Label("VelmoraMoveTxt", helpDesk->gameObject()->transform(), "", {0, 0}, {400, 80}, 34);
+  popup.widgets.velmoraCsRoot = velmora;
 }
 
 }  // namespace

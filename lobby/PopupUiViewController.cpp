@@ -1,5 +1,8 @@
 #include "lobby/PopupUiViewController.h"
 
+#include "fishing/InGameViewController.h"
+#include "lobby/VelmoraCsRewardLookup.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -169,6 +172,7 @@ void PopupUiViewController::OnBackKey() {
     endCall = nullptr;
     call();
   }
+  if (velmoraCs_) velmoraCs_->OnQuestionClosed();
   if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->OnPopupClosed();
 }
 
@@ -211,6 +215,8 @@ void PopupUiViewController::Present() {
   SetShown(widgets.npcLevelUpRoot, _npcLevelUpRootShown);
   SetShown(widgets.btnGroupRoot, _btnGroupShown);
   SetShown(widgets.moreGameRootBtn, _moreGameRootShown);
+  SetShown(widgets.velmoraCsRoot, _velmoraCsRootShown);
+  SetText(widgets.velmoraMoveTxt, CommonText("Common_Title_CustomerSupport_L"));
   if (widgets.noticeParent)
     static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
 }
@@ -521,10 +527,33 @@ void PopupUiViewController::SetAquariumBuyPopup(int _Price, int aquariumImgNum, 
   endCall = std::move(endAction);
 }
 
+PopupUiViewController::PopupUiViewController() = default;
+PopupUiViewController::~PopupUiViewController() = default;
+
 void PopupUiViewController::SetVelmoraCsPopup() {
-  if (BaseFrame::BF_Util::CheckConnectNetwork(false)) {
-    _velmoraCsRootShown = true;
-  } else {
-    SetNoticePopup(PopupText("Popup_9"));
-  }
+  if (!velmoraCs_) velmoraCs_ = std::make_unique<VelmoraCsRewardLookup>(*this, BaseFrame::BF_PopupManager::playerVm());
+  velmoraCs_->SetVelmoraCsPopup();
+}
+
+void PopupUiViewController::UiBaseCsPopup() {
+  ShowQuestion(PopupText("Popup_44"));  // a reward may wait: OK asks the server
+  _velmoraCsRootShown = true;
+  _okAction = [this] { velmoraCs_->VelmoraBtnOkAction(); };
+  _cancelAction = [this] { velmoraCs_->VelmoraBtnCancelAction(); };
+}
+
+void PopupUiViewController::VelmoraBtnMoveAction() {
+  if (velmoraCs_) velmoraCs_->VelmoraBtnMoveAction();
+}
+
+void PopupUiViewController::uiBasePopup(const std::string& key) { SetNoticePopup(PopupText(key)); }
+
+void PopupUiViewController::ClosePopup() { OnBackKey(); }
+
+void PopupUiViewController::OpenNoticePopup(const std::string& key) {
+  BaseFrame::BF_PopupManager::OpenNoticePopup(PopupText(key));
+}
+
+void PopupUiViewController::OnPurchase(bool shown) {
+  if (InGameViewController* page = eng::GameObject::FindFirst<InGameViewController>()) page->OnPurchase(shown);
 }

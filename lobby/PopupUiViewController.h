@@ -3,16 +3,24 @@
 #include <functional>
 #include <string>
 
+#include <memory>
+
 #include "engine/math/Vector2.h"
 #include "frame/views/ViewController.h"
+#include "lobby/IVelmoraCsPopup.h"
 #include "lobby/PopupUiWidgets.h"
+
+class VelmoraCsRewardLookup;
 
 // The common popup (template "Popup_Ui", drawn by PopupUiLayout) behind nearly every notice,
 // question and reward card. The popup manager pushes a fresh one and calls exactly one mode setter
 // on it. The setters write what the mode shows into the fields below; the drawn widgets follow
 // them at the end of the frame.
-class PopupUiViewController : public BaseFrame::ViewController {
+class PopupUiViewController : public BaseFrame::ViewController, public IVelmoraCsPopup {
  public:
+  PopupUiViewController();
+  ~PopupUiViewController() override;
+
   static constexpr eng::Vector2 kCommonPos{0, 91};     // the notice panel of notices and most questions
   static constexpr eng::Vector2 kGameExitPos{0, -200}; // the notice panel of the quit and smelting questions
 
@@ -62,7 +70,18 @@ class PopupUiViewController : public BaseFrame::ViewController {
                           const std::string& iconImgName);
   void SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,
                            std::function<void()> endAction);
+  // The customer-service reward question; its OK, cancel and help-desk buttons go to the lookup.
   void SetVelmoraCsPopup();
+  void VelmoraBtnMoveAction();
+  VelmoraCsRewardLookup* velmoraCs() const { return velmoraCs_.get(); }
+
+  // What the reward lookup asks of the popup that shows its question.
+  void UiBaseCsPopup() override;
+  void uiBasePopup(const std::string& key) override;
+  void ClosePopup() override;
+  void OpenNoticePopup(const std::string& key) override;
+  void OnPurchase(bool shown) override;
+  eng::GameObject& PopupObject() override { return *gameObject(); }
   // OK of the quit question: saves what the quit button saves and ends the application.
   void GameExitBtnAction();
   // OK of the secret-spot question: enters the secret stage.
@@ -122,4 +141,5 @@ class PopupUiViewController : public BaseFrame::ViewController {
   std::function<void()> _touchAction;
   std::function<void()> _dismissAction;  // what closing without OK also does (cleared by OK)
   std::string _drawnIcon;  // the reward sprite the widget shows
+  std::unique_ptr<VelmoraCsRewardLookup> velmoraCs_;  // made at the first question, kept with the pooled popup
 };

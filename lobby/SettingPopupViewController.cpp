@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +10,7 @@
 #include "fishing/FightingViewModel.h"
 #include "frame/app/BF_App.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "frame/pool/BF_PoolManager.h"
 #include "frame/sound/BF_Sound.h"
 #include "frame/sound/BF_Vibration.h"
 #include "model/PlayerViewModel.h"
@@ -107,7 +109,15 @@ void SettingPopupViewController::UnitChange(bool value) {
 void SettingPopupViewController::OpenGDPR() {
   DataManager::isplay = true;
   GDPRManager::m_OnGdpr = true;
-  eng::SceneManager::LoadScene(kConsentScene);
+  // Through the navigator: its screens outlive a plain scene load and would draw over the consent
+  // page, and its single change sends every one of them back to the pool once the scene is in.
+  // The top bar is in no history, so it goes here; the game scene brings it back on return.
+  BaseFrame::FlowNavigation& navigator = BaseFrame::FlowNavigationHelper::Navigator();
+  eng::RectTransform* topBar = navigator.GetBaseUiGroup();
+  if (topBar && topBar->childCount() > 0) BaseFrame::BF_PoolManager::Instance().DespawnUi(topBar->GetChild(0));
+  // The menu or a guide that stopped game time goes with them; the consent page fades in on it.
+  eng::Time::SetTimeScale(1);
+  BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_00_GDPR, BaseFrame::ePageUi::Null);
 }
 
 void SettingPopupViewController::Mark(const eng::Ref<eng::Image>& chosenImg, const eng::Ref<eng::Text>& chosenTxt,

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "e2e/CastFixture.h"
+#include "e2e/RoadFixture.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
@@ -20,6 +23,8 @@
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "lobby/MyInfoPopupViewController.h"
+#include "lobby/PauseViewController.h"
+#include "lobby/SettingPopupLayout.h"
 #include "lobby/SettingPopupViewController.h"
 
 namespace {
@@ -95,5 +100,69 @@ INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreensTest,
                          ::testing::Values(std::pair{0, "ko"}, std::pair{1, "en"}, std::pair{5, "ru"},
                                            std::pair{7, "de"}),
                          [](const auto& info) { return std::string(info.param.second); });
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsInTheGame, FeetShowTheLongestCastInYardsAtOnce) {
+  test::CastFixture game;
+  ASSERT_TRUE(game.ready);
+  BaseFrame::BF_PopupManager::OpenSetting();
+  game.harness.StepFrames(30);
+  auto* settings = BaseFrame::FlowNavigationHelper::GetPopupViewController<SettingPopupViewController>(
+      BaseFrame::ePopupUi::Setting_Popup);
+  ASSERT_NE(settings, nullptr);
+  const eng::Ref<eng::Text>& label = game.Page()->_fightingVc->m_pUILabelMaxDistance;
+  ASSERT_TRUE(label);
+  eng::Transform* popup = settings->gameObject()->transform();
+  game.TapObject(popup->Find("Panel/UnitRow/UnitFtBtn")->gameObject());
+  const std::string& text = label->text;
+  ASSERT_GE(text.size(), 5u);
+  EXPECT_EQ(text.substr(text.size() - 2), "yd");
+  EXPECT_EQ(text[text.size() - 5], '.');  // two decimals
+  game.TapObject(popup->Find("Panel/UnitRow/UnitCmBtn")->gameObject());
+  EXPECT_EQ(label->text.back(), 'm');
+}
+
+TEST(SettingsInTheGame, GivingUpFromThePauseRestoresTimeAndReturnsToReady) {
+  test::CastFixture game;
+  ASSERT_TRUE(game.ready);
+  ASSERT_TRUE(game.StartFight());
+  eng::Transform* layer = BaseFrame::FlowNavigationHelper::Navigator().GetLayerGroup(BaseFrame::UiLayer::Popup);
+  auto* pause = eng::Templates::Instantiate(PauseViewController::kTemplateName, layer)->GetComponent<PauseViewController>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->_mainVc.get(), game.Page());
+  pause->Show();
+  EXPECT_EQ(eng::Time::timeScale(), 0);
+  pause->OnClickGiveUp();
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+  EXPECT_TRUE(game.harness.StepUntil([&] { return game.InState(InGameState::Ready); }, 120));
+}
+
+TEST(SettingsInTheGame, AConsentWithdrawnFromTheSettingsHoldsAtTheNextStart) {
+  test::RoadFixture road("de");
+  road.Start();
+  road.harness.StepFrames(5);
+  ASSERT_TRUE(road.Press("_PrivacyPolicy", "Panel/Agree"));
+  ASSERT_TRUE(road.ReachesScene("ZR_02_InGame", 900));
+  road.harness.StepFrames(60);  // a new player's first guide has stopped game time meanwhile
+  BaseFrame::BF_PopupManager::OpenSetting();
+  road.harness.StepFrames(30);
+  ASSERT_TRUE(test::RoadFixture::Shown("Gdpr"));
+  ASSERT_TRUE(road.Press(SettingPopupLayout::kTemplateName, "Panel/Gdpr/GdprBtn"));
+  ASSERT_TRUE(road.ReachesScene(GDPRManager::kSceneName, 30));
+  road.harness.StepFrames(5);
+  ASSERT_TRUE(test::RoadFixture::Shown("_PreferencesPrivacyPolicy"));
+  ASSERT_TRUE(road.Press("_PreferencesPrivacyPolicy", "Panel/DisAgree"));
+  ASSERT_TRUE(road.Press("_AppQuitNotice", "Panel/Yes"));
+  EXPECT_TRUE(eng::Engine::Get().quitRequested());
+
+  road.Restart();
+  road.harness.StepFrames(5);
+  EXPECT_EQ(road.ActiveScene(), GDPRManager::kSceneName);
+  EXPECT_TRUE(test::RoadFixture::Shown("_PrivacyPolicy"));
+  EXPECT_FALSE(GDPRManager::LoadAgree());
+}
 
 }  // namespace
