@@ -217,6 +217,10 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   PlayerViewModel& Player() const { return *_playerVm; }
   // The map being fished, 1..MAXMAP; a saved id outside that range reads as 1 (logged).
   int MapId() const;
+  // A fish's length in the player's unit, "12.34cm" or "0.40ft".
+  std::string LengthText(float fLengthCm) const;
+  // A number with two decimals and the unit's name, not converted.
+  static std::string FormatLength(float value, bool feet);
   // The state machine of the in-game page, or null before the set-up.
   InGameFsm* Fsm() const;
   // Ends a running challenge chain: flag off, count 1.
@@ -423,7 +427,6 @@ class FightingViewModel : public BaseViewModel, public std::enable_shared_from_t
   bool IsFirstCatch(int wFishID) const;
   float StoredBestLength(int wFishID) const;
   void ShowCatchFigures(const tbl_fishInfo& row);
-  std::string LengthText(float fLengthCm) const;
   void ShowSecretResult();
   void WorkOutRewards(const tbl_fishInfo& row);
   void TintKindMark(ResultViewController& result);

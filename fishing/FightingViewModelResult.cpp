@@ -188,9 +188,13 @@ void FightingViewModel::ShowCatchFigures(const tbl_fishInfo& row) {
 }
 
 std::string FightingViewModel::LengthText(float fLengthCm) const {
-  char text[32];
   const bool feet = m_GameSystem->m_flagUSAUnit;
-  std::snprintf(text, sizeof text, "%.2f%s", feet ? fLengthCm * kFeetPerCm : fLengthCm, feet ? "ft" : "cm");
+  return FormatLength(feet ? fLengthCm * kFeetPerCm : fLengthCm, feet);
+}
+
+std::string FightingViewModel::FormatLength(float value, bool feet) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f%s", value, feet ? "ft" : "cm");
   return text;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/world/Material.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
+#include "frame/components/Aurora.h"
 #include "fishing/FishObject.h"
 #include "fishing/FishingClips.h"
 #include "fishing/RodObject.h"
@@ -224,6 +225,18 @@ void FishingSpotTemplates::RegisterScenery() {
       return root;
     });
   }
+  // Two veils of the night aurora, drifting opposite ways; the sky shows them only on their map.
+  eng::Templates::Register("Sky/aurora", [](Transform* parent) {
+    GameObject* root = GameObject::Create("Aurora", parent);
+    auto veil = [root](const char* name, Vector2 size, Vector3 at, bool reversed) {
+      eng::SpriteRenderer* renderer = Quad(root->transform(), name, "aurora", size, Color::white(), at, kSceneryOrder - 8);
+      renderer->SetEnabled(false);
+      renderer->gameObject()->AddComponent<BaseFrame::Aurora>()->reversed = reversed;
+    };
+    veil("aurora 1", {130, 16}, {-10, 34, 59.5f}, false);
+    veil("aurora 2", {100, 11}, {25, 40, 59.6f}, true);
+    return root;
+  });
   for (int id = 1; id <= 13; ++id) {
     const std::string name = "MapLight00_m" + std::to_string(id);
     eng::Templates::Register("Effect/Prefabs/" + name, [name](Transform* parent) {

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Layers.h"
@@ -63,6 +64,9 @@ void InGameScene::Build() {
   // Its objects show on the cards (InterfaceModelView draws them there, over the card and under
   // later popups), so the world pass, drawn under the whole interface, leaves this camera out.
   uiCamera->SetEnabled(false);
+
+  // The night sky's aurora is part of the spot from the start; the sky switches it on and off.
+  eng::Instantiate("Sky/aurora");
 
   // Routes the finger to the interface (the reel button, the cards' buttons).
   eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();

@@ -43,7 +43,6 @@ using BaseFrame::FlowNavigationHelper;
 namespace {
 
 constexpr float kSkyCycle = 500;              // s between sky changes
-constexpr float kFeetPerCm = 0.032808f;
 constexpr float kFightIconLift = 0.2f;          // interface-camera world units above the fish
 constexpr float kCanvasUnitsPerWorld = 320;     // the interface camera shows 4 world units across 1280
 constexpr float kCanvasWidth = 720;
@@ -72,12 +71,6 @@ float Normalised(float degrees) {
   degrees = std::fmod(degrees, 360.0f);
   if (degrees < 0) degrees += 360.0f;
   return degrees > 180.0f ? degrees - 360.0f : degrees;
-}
-
-std::string LengthText(float value, bool feet) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f%s", value, feet ? "ft" : "cm");
-  return text;
 }
 
 void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
@@ -473,7 +466,7 @@ void InGameViewController::UpdateLengthCountUp(float dt) {
   ResultViewController* result = _resultVc.get();
   if (result) result->DelayButtonGroup(true);
   const bool feet = _playerVm->PlayerBundle->GameSystemGroup.m_flagUSAUnit;
-  if (result) SetText(result->m_pUILabelLength, LengthText(eng::Random::Range(1000.0f, 10000.0f), feet));
+  if (result) SetText(result->m_pUILabelLength, FightingViewModel::FormatLength(eng::Random::Range(1000.0f, 10000.0f), feet));
   if (LeftTapped() && fm.m_pFish) fm.m_pFish->PlayStruggle();
   fm.m_fLengthTime += dt;
   if (fm.m_fLengthTime < kLengthCountUpTime) return;
@@ -486,9 +479,7 @@ void InGameViewController::UpdateLengthCountUp(float dt) {
 void InGameViewController::ShowLengthResult() {
   ResultViewController* result = _resultVc.get();
   if (!result) return;
-  const bool feet = _playerVm->PlayerBundle->GameSystemGroup.m_flagUSAUnit;
-  const float length = _fightingVm->m_fFishLength;
-  SetText(result->m_pUILabelLength, LengthText(feet ? length * kFeetPerCm : length, feet));
+  SetText(result->m_pUILabelLength, _fightingVm->LengthText(_fightingVm->m_fFishLength));
 }
 
 void InGameViewController::HandOverResult() {

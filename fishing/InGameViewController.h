@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,7 @@ class InGameViewController : public BaseFrame::ViewController, public IFsmGetter
 
   // The lobby page of the game scene (its ReadyViewController; the lobby builds it).
   eng::Ref<BaseFrame::ViewController> _readyVc;
+  std::function<bool()> closeLobbyPanel;  // the lobby's open package panel, closed by the back key
   eng::Ref<CastingViewController> _castingVc;
   eng::Ref<FightingViewController> _fightingVc;
   eng::Ref<ResultViewController> _resultVc;

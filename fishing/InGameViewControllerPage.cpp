@@ -168,7 +168,7 @@ bool InGameViewController::IsCloseableAsBackKey() {
         CrossPromotionExit();
       else if (FightViewObjects::Shown(OneChancePopup) && _fightingVm)
         _fightingVm->CloseOpenOneChancePopup();
-      else
+      else if (!closeLobbyPanel || !closeLobbyPanel())
         BaseFrame::BF_PopupManager::OpenExitPopup();
       break;
     default:

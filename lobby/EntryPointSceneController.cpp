@@ -10,6 +10,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
+#include "engine/device/Device.h"
+#include "engine/net/UrlEncoding.h"
+#include "engine/net/WebRequestWait.h"
 #include "engine/routine/Waits.h"
 #include "engine/services/Log.h"
 #include "engine/services/Resources.h"
@@ -17,6 +20,9 @@
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_SceneManager.h"
+#include "lobby/MarketVersion.h"
+#include "platform/MoreManager.h"
+#include "platform/ProjectInformation.h"
 
 namespace {
 
@@ -73,6 +79,29 @@ eng::Routine EntryPointSceneController::StartUp() {
   Hide(_quitGroup.get());
   co_await eng::WaitForSeconds(0.1f);
   InitTerms();
+}
+
+eng::Routine EntryPointSceneController::CheckMarketVersion(std::string /*iosAppId*/, std::string packageName) {
+  if (!eng::Device::Reachability().IsReachable()) co_return;
+  auto www = eng::WebRequest::Get(storeWebHost + "/store/apps/details?id=" + eng::PercentEncode(packageName));
+  co_await eng::UntilDone(*www);
+  eng::Log::Info(eng::LogCategory::System, "Market check error : " + www->error());
+  if (!www->error().empty()) co_return;
+  const std::optional<std::string> storeVersion = MarketVersion::FromStorePage(www->text());
+  if (!storeVersion) co_return;
+  const std::string appVersion = ProjectInformation::Load().BundleVersion;
+  const std::optional<bool> older = MarketVersion::AppIsOlder(appVersion, *storeVersion);
+  if (!older) {
+    eng::Log::Warning(eng::LogCategory::System, "Market version '" + *storeVersion + "' is not a version; no update check");
+    co_return;
+  }
+  if (*older) EncryptedPlayerPrefs::SetBool(Define::KEY_MARKET_UPDATE, true);
+  eng::Log::Info(eng::LogCategory::System, "Market Ver : " + *storeVersion + ", This App Ver : " + appVersion);
+}
+
+eng::Routine EntryPointSceneController::MoreCheck() {
+  if (!eng::Device::Reachability().IsReachable()) co_return;
+  co_await eng::WaitUntil([] { return MoreManager::HasInstance() && MoreManager::Instance().isMoreViewOk(); });
 }
 
 void EntryPointSceneController::BindButtons() {

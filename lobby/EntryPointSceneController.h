@@ -5,6 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "data/define/DefineSettings.h"
 #include "engine/ui/Text.h"
 #include "frame/views/SceneController.h"
 
@@ -46,6 +47,13 @@ class EntryPointSceneController : public BaseFrame::SceneController {
   // their written "\n" turned into line breaks; empty when the resource is missing or unreadable.
   static std::string PrivacyText();
   static std::string TermsText();
+
+  // With a network: reads the store's version from its web page for the package and marks an
+  // update due (KEY_MARKET_UPDATE) when this app's version is older. Nothing in the game starts it.
+  static eng::Routine CheckMarketVersion(std::string iosAppId, std::string packageName);
+  // With a network: waits until the more-games list may be shown. Nothing in the game starts it.
+  static eng::Routine MoreCheck();
+  static inline std::string storeWebHost = TARNWICK_STORE_WEB_HOST;
 
  protected:
   void Start() override;

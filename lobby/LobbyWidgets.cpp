@@ -8,35 +8,17 @@
 #include "engine/render/HexColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextFit.h"
 #include "frame/views/UiKit.h"
 
 namespace {
 
-constexpr float kGlyphWidth = 0.6f;  // a wide letter of Latin or Cyrillic, in font sizes
 constexpr int kSmallestFont = 14;
-
-// Code points of the longest word in alphabetic scripts; 0 when the text has letters of scripts
-// that break between any two letters (Thai, the CJK scripts), whose lines wrap anywhere.
-int LongestWord(const std::string& text) {
-  int longest = 0;
-  int word = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-    if (byte >= 0xE0) return 0;           // three-byte letters from U+0800: no word breaks needed
-    word = (byte == ' ' || byte == '\n') ? 0 : word + 1;
-    if (word > longest) longest = word;
-  }
-  return longest;
-}
 
 }  // namespace
 
 int LobbyWidgets::FittingFontSize(const std::string& text, float width, int fontSize) {
-  const int longest = LongestWord(text);
-  if (longest == 0) return fontSize;
-  const int fitting = static_cast<int>(width / (kGlyphWidth * static_cast<float>(longest)));
-  return std::max(kSmallestFont, std::min(fontSize, fitting));
+  return eng::TextFit::Wrapped(text, width, fontSize, std::min(fontSize, kSmallestFont));
 }
 
 eng::Color LobbyWidgets::Hex(const char* hex) { return UiKit::Hex(hex); }

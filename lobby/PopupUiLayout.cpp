@@ -11,6 +11,7 @@
 #include "frame/views/UiKit.h"
 #include "lobby/PopupUiViewController.h"
 #include "platform/Moregame_ui.h"
+#include "lobby/TutorialCharacterLayout.h"
 
 using eng::GameObject;
 using eng::Transform;
@@ -57,10 +58,6 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   Transform* panel = K::Picture("Panel", popupRoot->transform(), "panel", {0, 0}, {620, 380})->gameObject()->transform();
   popup.widgets.noticeTxt = K::Label("NoticeTxt", panel, "", {0, 60}, {540, 200}, 32, kPanelText);
   popup.widgets.noticeAdBuffTxt = K::Label("NoticeAdBuffTxt", panel, "", {0, -50}, {540, 44}, 28, K::Hex("#2e9a44"));
-  GameObject* npc = K::Node("NpcRoot", panel, {0, 60}, {540, 200});
-  popup.widgets.npcRoot = npc;
-  popup.widgets.npcInfoTxt = K::Label("NpcInfoTxt", npc->transform(), "", {0, 0}, {540, 200}, 32, kPanelText);
-  popup.widgets.npcLevelUpRoot = K::Node("NpcLevelUpRoot", panel, {0, -60}, {520, 80});
   BuildRewardLine(popup, panel);
   BuildButtonGroup(popup, panel);
   eng::Button* moreGames = K::TextButton("MoreGameRootBtn", popupRoot->transform(), "button", "", {0, -250}, {320, 88});
@@ -88,5 +85,6 @@ GameObject* PopupUiLayout::Build(Transform* parent) {
   auto* popup = screen->AddComponent<PopupUiViewController>();
   BuildTouchLayer(*popup, screen->transform());
   BuildPanel(*popup, screen->transform());
+  TutorialCharacterLayout::Build(*popup, screen->transform());
   return screen;
 }

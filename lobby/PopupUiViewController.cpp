@@ -53,16 +53,6 @@ std::string PopupText(const std::string& key) { return BF_Localization::Instance
 
 std::string CommonText(const std::string& key) { return BF_Localization::Instance().GetTextCommon(key); }
 
-std::string TutorialText(const std::string& key) { return BF_Localization::Instance().GetTextTutorial(key); }
-
-// The guide's text number n is "Tutorial_n"; 9, 14, 15 and 16 are written in two halves.
-std::string GuideText(std::uint16_t number) {
-  const std::string key = "Tutorial_" + std::to_string(number);
-  if (number == 9 || number == 14 || number == 15 || number == 16)
-    return TutorialText(key + "_1") + TutorialText(key + "_2");
-  return TutorialText(key);
-}
-
 // "#,0": thousands separated by commas, no decimals.
 std::string Grouped(long long value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -131,6 +121,7 @@ void PopupUiViewController::Show() {
   _noticeYellow = false;
   _btnGroupShown = false;
   _moreGameRootShown = false;
+  ResetCharacter();
   _noticePos = kCommonPos;
   _okAction = nullptr;
   _cancelAction = nullptr;
@@ -156,7 +147,7 @@ bool PopupUiViewController::ClosedByFightDriver() const {
 void PopupUiViewController::OnBackKey() {
   // The special-buff, random-ad, continue and wild cards are closed by the fight driver, which
   // clears its flag and then sends the back key again.
-  if (ClosedByFightDriver()) return;
+  if (ClosedByFightDriver() || _npcHookAdsRootShown) return;
   if (_npcLevelUpRootShown) {
     LevelUpReward();
     _npcLevelUpRootShown = false;
@@ -173,6 +164,7 @@ void PopupUiViewController::OnBackKey() {
     call();
   }
   if (velmoraCs_) velmoraCs_->OnQuestionClosed();
+  CharacterClosing();
   if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->OnPopupClosed();
 }
 
@@ -219,6 +211,7 @@ void PopupUiViewController::Present() {
   SetText(widgets.velmoraMoveTxt, CommonText("Common_Title_CustomerSupport_L"));
   if (widgets.noticeParent)
     static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
+  PresentCharacter();
 }
 
 void PopupUiViewController::ShowQuestion(const std::string& message) {
@@ -433,33 +426,6 @@ void PopupUiViewController::SetNoMoneyPopup() {
   };
   _cancelAction = [this] { OnBackKey(); };
 }
-
-void PopupUiViewController::OnTutorial(bool flagView, std::uint16_t wPhase) {
-  if (!flagView) {
-    _npcInfoTxt.clear();
-    eng::Time::SetTimeScale(1);
-    return;
-  }
-  _npcInfoTxt = GuideText(wPhase);
-  _baseTouchText = PopupText("Popup_88");
-  _touchAction = [this] { OnBackKey(); };  // a touch goes on as the back key does
-  eng::Time::SetTimeScale(0);  // the game waits while the guide talks
-}
-
-void PopupUiViewController::SetLevelupPopup() {
-  _npcInfoTxt = TutorialText("Tutorial_17");
-  _rewardItemTxt = std::to_string(Player().levelUpRewardCoin);
-  _npcLevelUpRootShown = true;
-}
-
-void PopupUiViewController::LevelUpReward() {
-  PlayerViewModel& player = Player();
-  player.AddCoin(player.levelUpRewardCoin);
-  player.SaveCoin();
-  player.levelUpRewardCoin = 0;
-}
-
-void PopupUiViewController::SetNPCBookRewardPopup() { _npcBookRewardRootShown = true; }
 
 void PopupUiViewController::SetAddPopup() {
   const auto& fight = BaseFrame::BF_PopupManager::fightVm();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/math/Vector2.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "frame/views/ViewController.h"
 #include "lobby/IVelmoraCsPopup.h"
 #include "lobby/PopupUiWidgets.h"
@@ -55,6 +56,13 @@ class PopupUiViewController : public BaseFrame::ViewController, public IVelmoraC
   // Adds the pending level-up coins to the player's coins, saves them and clears the pending amount.
   void LevelUpReward();
   void SetNPCBookRewardPopup();
+  // The character's buttons (PopupUiViewControllerTutorial.cpp).
+  void LevelupCoinRewardBtnAction();
+  void LevelupCoinAdsBtnAction();
+  void HookShopBtnAction();
+  void HookAdsBtnAction();
+  void TutorialEndBtnAction();
+  void WildPopupFalse();
   void SetAddPopup();
   void SetSellPopup();
   void SetReleasePopup();
@@ -107,6 +115,11 @@ class PopupUiViewController : public BaseFrame::ViewController, public IVelmoraC
   std::string _npcInfoTxt;     // the talking character's text; empty while it is hidden
   bool _npcLevelUpRootShown = false;
   bool _npcBookRewardRootShown = false;
+  std::string _npcImgName;   // the guide's picture: "IM_beige" or "IM_foxy"
+  std::string _npcTouchTxt;  // the character's touch label
+  bool _npcTutorialEndRootShown = false;
+  bool _npcHookAdsRootShown = false;  // out of needles: the back key waits for its buttons
+  bool _npcSmeltingTutorialRootShown = false;
   bool _velmoraCsRootShown = false;
   bool _multiinfoRootShown = false;
   std::string _baseTouchText;       // the touch layer's label: "Popup_88" on notices, empty on questions
@@ -135,6 +148,13 @@ class PopupUiViewController : public BaseFrame::ViewController, public IVelmoraC
   void PlaceQuestMessage(bool moneyOrCapsule);
   // The short opening swing of the panel.
   void Punch();
+  void ResetCharacter();
+  void PresentCharacter();
+  void ShowCharacter(std::uint16_t text);
+  void HideCharacter();
+  // The close of the book-reward card also springs the lobby's wild-fish banner.
+  void CharacterClosing();
+  void RestartWildBanner();
 
   std::function<void()> _okAction;
   std::function<void()> _cancelAction;
@@ -142,4 +162,5 @@ class PopupUiViewController : public BaseFrame::ViewController, public IVelmoraC
   std::function<void()> _dismissAction;  // what closing without OK also does (cleared by OK)
   std::string _drawnIcon;  // the reward sprite the widget shows
   std::unique_ptr<VelmoraCsRewardLookup> velmoraCs_;  // made at the first question, kept with the pooled popup
+  eng::CompositeDisposable _wildBannerClose;
 };

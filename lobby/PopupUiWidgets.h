@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "lobby/TutorialCharacterWidgets.h"
 
 // The drawn parts of the common popup that its modes fill, shown and hidden.
 struct PopupUiWidgets {
@@ -24,4 +25,5 @@ struct PopupUiWidgets {
   eng::Ref<eng::Text> baseTouchText;
   eng::Ref<eng::GameObject> velmoraCsRoot;  // the customer-service question's help-desk button
   eng::Ref<eng::Text> velmoraMoveTxt;
+  TutorialCharacterWidgets npc;
 };

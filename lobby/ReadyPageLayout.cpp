@@ -11,6 +11,7 @@
 #include "frame/localization/BF_Localization.h"
 #include "frame/views/ViewControllerEffector.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/PackageOffersLayout.h"
 #include "lobby/ReadyViewController.h"
 
 namespace {
@@ -141,6 +142,8 @@ void BuildEffects(ReadyViewController& page, Transform* root) {
   const char* titles[] = {"Common_Title_S_Time_Capsule_M", "Common_Title_XP_Capsule_M", "Common_Title_Coin_Capsule_M"};
   eng::Ref<eng::Button>* buttons[] = {&page._stkBuffBtn, &page._xpBuffBtn, &page._coinBuffBtn};
   eng::Ref<GameObject>* effects[] = {&page._StkBuffEffect, &page._XpBuffEffect, &page._CoinBuffEffect};
+  eng::Ref<eng::Text>* amounts[] = {&page._stkBuffAmountTxt, &page._xpBuffAmountTxt, &page._coinBuffAmountTxt};
+  eng::Ref<eng::Image>* offImages[] = {&page._stkBuffOffImg, &page._xpBuffOffImg, &page._coinBuffOffImg};
   for (int i = 0; i < 3; ++i) {
     eng::Button* button = W::TextButton(capsules[i], root, "button", Common(titles[i]), {150, -250.0f - 110 * i}, {150, 96}, 20);
     *buttons[i] = button;
@@ -148,6 +151,8 @@ void BuildEffects(ReadyViewController& page, Transform* root) {
                                     W::Hex("#ffd84a60"))->gameObject();
     effect->SetActive(false);
     *effects[i] = effect;
+    *offImages[i] = W::Picture("Off", button->gameObject()->transform(), "button_disabled", {0, 0}, {150, 96}, W::Hex("#ffffffa0"));
+    *amounts[i] = W::Label("Amount", button->gameObject()->transform(), "0", {58, 34}, {44, 28}, 20, W::Hex("#ffd84a"));
   }
 }
 
@@ -174,5 +179,6 @@ ReadyViewController* ReadyPageLayout::Build(Transform* parent) {
   BuildTextPopup(*page, root);
   W::Label("Hint", root, BaseFrame::BF_Localization::Instance().GetText("Ingame_PullReel", BaseFrame::eTextCategory::Ingame),
            {0, -590}, {640, 44}, 28);
+  PackageOffersLayout::Build(*page, root);
   return page;
 }

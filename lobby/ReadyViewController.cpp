@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "lobby/LobbyWidgets.h"
+#include "lobby/ReadyViewParts.h"
 #include "collection/aquarium/AquaSlotManager.h"
 #include "fishing/FailureViewController.h"
 #include "fishing/FightingViewModel.h"
@@ -44,29 +45,9 @@ constexpr int kRewardGetReset = 9;
 constexpr int kBookRewardResult = 512;
 constexpr float kSecondTicks = 60.0f;  // the clock's per-frame tick on a frame a second passed
 
-void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
-  if (eng::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-template <class C>
-void SetShown(const eng::Ref<C>& component, bool shown) {
-  if (C* c = component.get()) c->gameObject()->SetActive(shown);
-}
-
-bool IsShown(const eng::Ref<eng::GameObject>& object) { return object && object->activeSelf(); }
-
-template <class C>
-bool IsShown(const eng::Ref<C>& component) {
-  return component && component->gameObject()->activeSelf();
-}
-
-void OnClick(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-  if (eng::Button* b = button.get()) b->onClick.AddListener(std::move(action));
-}
-
-void OnClick(const eng::Ref<eng::GameObject>& object, std::function<void()> action) {
-  if (eng::Button* b = object ? object->GetComponent<eng::Button>() : nullptr) b->onClick.AddListener(std::move(action));
-}
+using ReadyViewParts::IsShown;
+using ReadyViewParts::OnClick;
+using ReadyViewParts::SetShown;
 
 // A screen another part of the game builds: opened once it is there, a log line until then.
 void PushPage(BaseFrame::ePageUi page) {
@@ -76,10 +57,6 @@ void PushPage(BaseFrame::ePageUi page) {
     return;
   }
   BaseFrame::FlowNavigationHelper::PushPage<BaseFrame::FlowNavigationUiEntity>(page);
-}
-
-void NotBuilt(const char* what) {
-  eng::Log::Info(eng::LogCategory::Contents, std::string("The lobby's ") + what + " is not built yet");
 }
 
 }  // namespace
@@ -110,34 +87,24 @@ void ReadyViewController::BindButtons() {
   OnClick(_googleAchieveBtn, [] { ZRPlatform::Instance().ShowAchievements(); });
   OnClick(_aquaSelectBtn, [] { PushPage(BaseFrame::ePageUi::AquaSelect_Ui); });
   OnClick(_myInfoBtn, [] { BF_PopupManager::OpenMyInfo(); });
-  OnClick(_rewardBtn, [] { NotBuilt("five-fish reward"); });
   OnClick(_adShopBtn, [this] {
     if (_GameSystem) _GameSystem->m_flagViewShopAD = true;
     PushPage(BaseFrame::ePageUi::Shop_Ui);
   });
-  OnClick(_moreGameBtn, [] { NotBuilt("more-games list"); });
-  OnClick(_goVondraBtn, [] { NotBuilt("other-game link"); });
   OnClick(_multiBtn, [] { BF_PopupManager::OpenMultiInfoPopup(); });
-  OnClick(_secretBtn, [] { NotBuilt("secret fishing"); });
   OnClick(_mapSelectBtn, [] { PushPage(BaseFrame::ePageUi::MapSelect_Ui); });
-  for (const auto* offer : {&_adBoatBtn, &_adBoatBannerBtn}) OnClick(*offer, [] { NotBuilt("ad-boat offer"); });
-  for (const auto* offer : {&_adTurtleBtn, &_adTurtleBannerBtn}) OnClick(*offer, [] { NotBuilt("ad-turtle offer"); });
   OnClick(_smeltingBtn, [] { PushPage(BaseFrame::ePageUi::Smelting_Ui); });
   OnClick(_questBtn, [] { BF_PopupManager::OpenQuestPopup(); });
   OnClick(_stkBuffBtn, [] { BF_PopupManager::OpenStkBuffUsePopup(); });
   OnClick(_xpBuffBtn, [] { BF_PopupManager::OpenXpBuffUsePopup(); });
   OnClick(_coinBuffBtn, [] { BF_PopupManager::OpenCoinBuffUsePopup(); });
-  for (const auto* package : {&_packageBtn, &m_pLevelUpPackageBtn, &_startpackBtn}) {
-    OnClick(*package, [] { NotBuilt("package offer"); });
-  }
-  for (const auto* info : {&_AdBuffIcon, &_lureBuffBtn, &_AdTurtleBuffIcon}) {
-    OnClick(*info, [] { NotBuilt("effect information"); });
-  }
-  for (const auto& icon : m_BuffIconList) OnClick(icon, [] { NotBuilt("special-buff information"); });
+  BindPackageButtons();
+  BindBoostButtons();
 }
 
 void ReadyViewController::Start() {
   BindButtons();
+  InstallOfferHooks();
   eng::Ref<ReadyViewController> self(this);
   AquaSlotManager::Instance().onTanksChanged = [self] {
     if (ReadyViewController* page = self.get()) page->SetNewMark();
@@ -213,6 +180,7 @@ void ReadyViewController::Show() {
   SetMultiBtn();
   for (const auto* offer : {&m_pAdBoatBtn, &m_pAdFreeBtn, &_adTurtleBtn, &_adTurtleBannerBtn}) SetShown(*offer, false);
   fight->SetQuestLabel();
+  SetCapsuleUI();
   SetShown(_AdBuffIcon, _GameSystem->m_wLureEffect);
   SetShown(_AdTurtleBuffIcon, _GameSystem->m_wTurtleEffect);
   if (eng::Text* count = SecretCount_Label.get()) {
@@ -242,6 +210,7 @@ void ReadyViewController::Show() {
   if (InGameViewController* page = _ingameVc.get()) page->ResetGame();
   player->BookNew();
   SetNewMark();
+  LevelUpPackageCheck();
   if (fight->IsOpenMenuBefore) MenuViewController::Push();
   player->LoadStats();
 }

@@ -7,8 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/views/ViewController.h"
+#include "lobby/PackageOfferWidgets.h"
 
 class FailureViewController;
 class FightingViewModel;
@@ -44,6 +46,51 @@ class ReadyViewController : public BaseFrame::ViewController {
   // The challenge panel's coins: 100 x 2^count.
   static long ChallengeCoins(int count);
 
+  // ---- package offers (ReadyViewControllerPackages.cpp) ----
+  void PackageBtnAction();
+  void PackageCloseBtnAction();
+  void PackageBuy(int type);
+  void LevelUpPackageBtnAction();
+  void LevelUpPackagePopupClose();
+  void LevelUpPackageSelect(int tap);
+  void LevelUpPackageBuy(int num);
+  void LevelUpPackageInit();
+  void OnLevelUpPackageRewardBtnAction(int num);
+  void OpenLevelUpPackageRewardPopup(int coin);
+  void CloseLevelUpPackageRewardPopup();
+  void LevelUpPackageCheck();
+  void OpenStartPackBtAction();
+  void CloseStartPackBtnAction();
+  void BuyStartPackBtnAction();
+  void CoolingoffBtnAction();
+  // The back key: closes the first open of the hook packs, the reward notice, the level-up
+  // packages and the start pack; false when none is open.
+  bool ClosePackagePanel();
+
+  // ---- capsules, buffs, secret fishing and rewards (ReadyViewControllerBoosts.cpp) ----
+  void SetCapsuleUI();
+  bool GetStkBuffOffImgActive() const;
+  bool GetXpBuffOffImgActive() const;
+  bool GetCoinBuffOffImgActive() const;
+  void SetStkBuffOffImgActive(bool value);
+  void SetXpBuffOffImgActive(bool value);
+  void SetCoinBuffOffImgActive(bool value);
+  void SetStkBuffAmountTxt(const std::string& text);
+  void SetXpBuffAmountTxt(const std::string& text);
+  void SetCoinBuffAmountTxt(const std::string& text);
+  void BuffIconBtnAction();
+  void LureBuffBtnAction();
+  void TurtleBuffBtnAction();
+  void AdBoatBtnAction();
+  void AdTurtleBtnAction();
+  void SecretBtnAction();
+  void RewardBtnAction();
+  void MoreGameBtnAction();
+  void GoVondraBtnAction();
+  std::string SpecialBuffMessage() const;
+  // "Time left : 3 min", or the below-a-minute text under 60 s.
+  static std::string TimeLeftLine(int seconds);
+
   // ---- references ----
   IFsmGetter* _fsmGetter = nullptr;
   eng::Ref<FailureViewController> _failureVc;
@@ -76,6 +123,8 @@ class ReadyViewController : public BaseFrame::ViewController {
   std::array<eng::Ref<eng::GameObject>, 4> m_BuffIconList;
   eng::Ref<eng::Button> _stkBuffBtn, _xpBuffBtn, _coinBuffBtn;
   eng::Ref<eng::GameObject> _StkBuffEffect, _XpBuffEffect, _CoinBuffEffect;
+  eng::Ref<eng::Text> _stkBuffAmountTxt, _xpBuffAmountTxt, _coinBuffAmountTxt;
+  eng::Ref<eng::Image> _stkBuffOffImg, _xpBuffOffImg, _coinBuffOffImg;
   eng::Ref<eng::GameObject> _adBoatBtn, _adBoatBannerBtn, _adTurtleBtn, _adTurtleBannerBtn, m_pAdBoatBtn, m_pAdFreeBtn;
   eng::Ref<eng::GameObject> _packageBtn, m_pLevelUpPackageBtn, _startpackBtn;
   eng::Ref<eng::GameObject> _MapName;
@@ -83,6 +132,7 @@ class ReadyViewController : public BaseFrame::ViewController {
   eng::Ref<eng::GameObject> TextPopup;
   eng::Ref<eng::Text> TextPopupLabel;
   eng::Ref<eng::GameObject> m_pWildFishPopup, _RealArrow, m_pRedBean;
+  PackageOfferWidgets packages;
 
  protected:
   void Awake() override;
@@ -92,6 +142,12 @@ class ReadyViewController : public BaseFrame::ViewController {
 
  private:
   void BindButtons();
+  void BindPackageButtons();
+  void BindBoostButtons();
+  void InstallOfferHooks();
+  bool LevelUpPackBought(int pack) const;
+  void OpenSecretWindow();
+  void PaySmallPrize();
   void ShowSecretMode();
   void ShowNormalMode();
   void ShowSecretSubState();

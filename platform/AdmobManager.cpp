@@ -8,6 +8,7 @@
 #include "engine/ads/LocalAdService.h"
 #include "engine/services/Log.h"
 #include "frame/util/Log.h"
+#include "platform/ConstantData.h"
 #include "platform/ZRADs.h"
 
 namespace NX {
@@ -66,12 +67,12 @@ void AdmobManager::OnIDFAComplete() {
                                adapter.description, adapter.latencyMs, adapter.state));
     }
     mBannerGravity = eng::AdPosition::Bottom;
-    mBannerAdmobUnitId = TARNWICK_AD_BANNER_UNIT_ID;
+    mBannerAdmobUnitId = ConstantData::ADMOB_BANNER_UNIT_ID;
     createBannerAdmob();
     mFullView = nullptr;
-    mFullAdmobUnitId = TARNWICK_AD_INTERSTITIAL_UNIT_ID;
+    mFullAdmobUnitId = ConstantData::ADMOB_INTER_UNIT_ID;
     loadFullAdAdmob();
-    createRewardAd(TARNWICK_AD_REWARDED_UNIT_ID);
+    createRewardAd(ConstantData::ADMOB_REWARD_UNIT_ID);
   });
 }
 

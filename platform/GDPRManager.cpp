@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequestWait.h"
 #include "engine/services/Log.h"
 #include "frame/app/BF_App.h"
 #include "frame/navigation/FlowNavigationHelper.h"
@@ -132,6 +133,19 @@ void GDPRManager::SaveAgree(bool agree) {
 void GDPRManager::SaveEu(bool _flag) {
   m_bEU = _flag;
   DeviceConsentPrefs::SetBool(kEuKey, _flag);
+}
+
+eng::Routine GDPRManager::ServerCheckEU() {
+  auto www = eng::WebRequest::Get(regionQueryUrl.empty() ? Define::VELMORA_SERVER_URL : regionQueryUrl);
+  co_await eng::UntilDone(*www);
+  SetShown(_Loading, false);
+  if (!www->error().empty() || www->text() == "Y") {
+    SaveEu(true);
+    SetShown(_PrivacyPolicy, true);
+  } else if (www->text() == "N") {
+    SaveEu(false);
+    PlayGame();
+  }
 }
 
 bool GDPRManager::Showing(const eng::Ref<eng::GameObject>& page) { return page && page->activeSelf(); }

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 
 // The consent scene's controller: a player of a listed network country agrees to the privacy
 // policy before the first start goes on; the settings reopen the scene to show it again.
@@ -41,6 +42,11 @@ class GDPRManager : public eng::Behaviour {
   static bool LocalCheckEU(const std::string& _Country);
   static bool LoadAgree();
   static bool LoadEu();
+
+  // Asks the consent server whether this player's address is in a listed region: "Y" (or no
+  // answer) shows the first-run page, "N" goes on. Nothing in the game starts it.
+  eng::Routine ServerCheckEU();
+  std::string regionQueryUrl;  // the consent server's region query; empty: not set up
 
  protected:
   void Start() override;

@@ -68,9 +68,21 @@ eng::GameObject* QuitNotice(eng::Transform* canvas, GDPRManager& manager) {
   return page;
 }
 
-// The loading indicator shown while the scene decides: three bubbles at the foot of the screen.
-eng::GameObject* Loading(eng::Transform* canvas) {
-  eng::GameObject* loading = StartUpUi::Node("_AOSLoading", canvas, {0, -520}, {200, 60});
+eng::GameObject* AccountRemovePage(eng::Transform* canvas, GDPRManager& manager) {
+  eng::GameObject* page = StartUpUi::Dialog("_AccountRemove", canvas, Term("gdpr/title_accountremove"),
+                                            Term("gdpr/content_accountremove"), kNoticeHeight);
+  eng::Transform* panel = StartUpUi::DialogPanel(page);
+  Bind(StartUpUi::TextButton("No", panel, "button", Term("gdpr/bt_no"), {-148, FootY(kNoticeHeight)}, kButtonSize),
+       [&manager] { manager.NoAccountRemoveButton(); });
+  Bind(StartUpUi::TextButton("Remove", panel, "button_warning", Term("gdpr/bt_accountremove"),
+                             {148, FootY(kNoticeHeight)}, kButtonSize),
+       [&manager] { manager.AccountRemove(); });
+  return page;
+}
+
+// A waiting indicator: three bubbles at the foot of the screen.
+eng::GameObject* Loading(eng::Transform* canvas, const char* name) {
+  eng::GameObject* loading = StartUpUi::Node(name, canvas, {0, -520}, {200, 60});
   for (int i = 0; i < 3; ++i)
     StartUpUi::Picture("Dot", loading->transform(), "knob", {-50.0f + 50.0f * i, 0}, {28, 28});
   loading->SetActive(false);
@@ -88,8 +100,10 @@ void GdprScene::Build() {
   StartUpUi::Backdrop(canvas);
   // The pages are bound before the manager starts; it only switches them on and off.
   auto* manager = eng::GameObject::Create("GDPRManager")->AddComponent<GDPRManager>();
-  manager->_AOSLoading = Loading(canvas);
+  manager->_AOSLoading = Loading(canvas, "_AOSLoading");
+  manager->_Loading = Loading(canvas, "_Loading");
   manager->_PrivacyPolicy = FirstRunPolicy(canvas, *manager);
   manager->_PreferencesPrivacyPolicy = SettingsPolicy(canvas, *manager);
   manager->_AppQuitNotice = QuitNotice(canvas, *manager);
+  manager->_AccountRemove = AccountRemovePage(canvas, *manager);
 }

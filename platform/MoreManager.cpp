@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/device/Device.h"
 #include "engine/net/UrlEncoding.h"
-#include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestWait.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/routine/Waits.h"
 #include "engine/services/DataDirectory.h"
@@ -34,13 +34,6 @@ constexpr int kExist = static_cast<int>(QORV_EXIST::_exist);
 constexpr int kNoneExist = static_cast<int>(QORV_EXIST::_none_exist);
 
 void Say(const std::string& text) { eng::Log::Info(eng::LogCategory::Service, text); }
-
-eng::WaitUntil Done(eng::WebRequest& www) {
-  return eng::WaitUntil([&www] {
-    www.Poll();
-    return www.isDone();
-  });
-}
 
 // A text member, or none when it is missing or not text.
 const std::string* TextAt(const json& object, const char* key) {
@@ -161,7 +154,7 @@ void MoreManager::connect_cdn(QORV_OS p_nOs, QORV_IMGTYPE p_nImgType, QORV_SCREE
 eng::Routine MoreManager::FetchDocument(std::string address, std::function<void(const std::string&)> read) {
   ++pending_;
   auto www = eng::WebRequest::Get(address);
-  co_await Done(*www);
+  co_await eng::UntilDone(*www);
   --pending_;
   if (!www->error().empty()) {
     Say("connection error : " + www->error());
@@ -274,7 +267,7 @@ eng::Routine MoreManager::DownloadImage(std::string address, std::filesystem::pa
   if (downloading_ >= kParallelDownloads) co_await eng::WaitUntil([this] { return downloading_ < kParallelDownloads; });
   ++downloading_;
   auto www = eng::WebRequest::Get(address);
-  co_await Done(*www);
+  co_await eng::UntilDone(*www);
   --downloading_;
   --pending_;
   const std::string& body = www->text();

@@ -1,5 +1,7 @@
 #include "platform/ProjectInformation.h"
 
+#include <cstdlib>
+
 // Build settings; CMake passes the version of the project and the build number.
 #ifndef TARNWICK_COMPANY_NAME
 #define TARNWICK_COMPANY_NAME "Velmora"
@@ -17,6 +19,35 @@
 #define TARNWICK_BUNDLE_CODE 1
 #endif
 
+namespace {
+
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+AndroidProjectInfo AndroidFromSettings() {
+  AndroidProjectInfo info;
+  info.keystorePass = info.keyaliasPass = Setting("TARNWICK_KEYSTORE_PASSWORD");
+  info.FTPHost = Setting("TARNWICK_FTP_HOST");
+  info.FTPUserName = Setting("TARNWICK_FTP_USER");
+  info.FTPPassword = Setting("TARNWICK_FTP_PASSWORD");
+  return info;
+}
+
+iOSProjectInfo IosFromSettings() {
+  iOSProjectInfo info;
+  info.DevelopmentTeam = Setting("TARNWICK_IOS_TEAM");
+  for (BuildConfig& config : info.BuildConfigs) {
+    config.EntitlementsFileName = config.Name + ".entitlements";
+    config.ProvisioningProfileSpecifier = Setting("TARNWICK_IOS_PROFILE");
+    config.CodeSignIdentity = Setting("TARNWICK_IOS_SIGN_IDENTITY");
+  }
+  return info;
+}
+
+}  // namespace
+
 ProjectInformation ProjectInformation::Load() {
   ProjectInformation information;
   information.CompanyName = TARNWICK_COMPANY_NAME;
@@ -24,5 +55,7 @@ ProjectInformation ProjectInformation::Load() {
   information.ApplicationIdentifier = TARNWICK_APPLICATION_ID;
   information.BundleVersion = TARNWICK_BUNDLE_VERSION;
   information.BundleCode = TARNWICK_BUNDLE_CODE;
+  information.aos = AndroidFromSettings();
+  information.ios = IosFromSettings();
   return information;
 }

@@ -285,6 +285,7 @@ void ZRADCombine::GrantLevelUpCoins() {
   if (_playerVM) {
     _playerVM->AddCoin(static_cast<int>(DataManager::g_AdBonusCoin));
     _playerVM->SaveCoin();
+    _playerVM->levelUpRewardCoin = 0;  // paid, doubled: the next level-up card starts from nothing
     if (_playerVM->GetNeedle() < _playerVM->GetMaxNeedle()) {
       _playerVM->SetNeedle(_playerVM->GetMaxNeedle());
       _playerVM->SaveNeedle();

@@ -37,6 +37,10 @@ StandInWebServer::StandInWebServer(std::filesystem::path content)
   };
   server_->Get(R"(/moregame/[A-Za-z0-9_]+\.json)", document);
   server_->Get(kNoticePath, document);
+  server_->Get(kRegionPath, [this](const httplib::Request&, httplib::Response& response) {
+    std::lock_guard lock(mutex_);
+    response.set_content(regionAnswer_, "text/plain");
+  });
   server_->set_logger([this](const httplib::Request& request, const httplib::Response&) {
     std::lock_guard lock(mutex_);
     ++requestsByPath_[request.path];
@@ -54,6 +58,11 @@ StandInWebServer::~StandInWebServer() { Stop(); }
 void StandInWebServer::SetHostility(Hostility hostility) {
   std::lock_guard lock(mutex_);
   hostility_ = hostility;
+}
+
+void StandInWebServer::SetRegionAnswer(std::string answer) {
+  std::lock_guard lock(mutex_);
+  regionAnswer_ = std::move(answer);
 }
 
 int StandInWebServer::rewardRequests() const {

@@ -26,6 +26,7 @@ class StandInWebServer {
   enum class Hostility { None, HugeReply, RedirectToFile, NotANumber, Negative, Slow, ClosesMidReply, TraversalIds };
   static constexpr const char* kRewardPath = "/VelmoraGameData/GameReward.aspx";
   static constexpr const char* kNoticePath = "/QorvExtNotify/ExtNotify.aspx";
+  static constexpr const char* kRegionPath = "/GdprServer/euip.aspx";
 
   explicit StandInWebServer(std::filesystem::path content);
   ~StandInWebServer();
@@ -41,6 +42,10 @@ class StandInWebServer {
   std::uint16_t port() const { return port_; }
   std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
   void SetHostility(Hostility hostility);
+  // What the consent server's region query answers: "Y" (a listed region) or "N". The real server
+  // decides by the caller's address; every caller of the stand-in is on the loopback, so it is a
+  // setting, "N" unless set.
+  void SetRegionAnswer(std::string answer);
   static bool ParseHostility(const std::string& name, Hostility& out);
 
   // What the reward server still holds for this player, and how many reward requests it answered.
@@ -66,6 +71,7 @@ class StandInWebServer {
 
   mutable std::mutex mutex_;  // the server's threads answer while the tests read and set
   Hostility hostility_ = Hostility::None;
+  std::string regionAnswer_ = "N";
   std::condition_variable stopped_;
   bool stopping_ = false;
   std::map<std::string, std::map<std::string, int>> waiting_;  // game id -> player -> coins

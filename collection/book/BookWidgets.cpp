@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "frame/navigation/ePopupUi.h"
 #include "frame/views/UiKit.h"
 
@@ -22,7 +23,6 @@ using eng::Vector2;
 
 namespace {
 
-constexpr float kAverageGlyphWidth = 0.6f;  // of the font size, Noto Sans, Latin and Cyrillic
 
 using UiKit::Hex;
 
@@ -91,10 +91,7 @@ std::string BookWidgets::TwoDecimals(float value) {
 }
 
 void BookWidgets::SetFitted(eng::Text& label, const std::string& text, int largest, int smallest) {
-  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
   const float width = static_cast<eng::RectTransform*>(label.transform())->sizeDelta.x;
-  const int fits =
-      characters > 0 ? static_cast<int>(width / (static_cast<float>(characters) * kAverageGlyphWidth)) : largest;
   label.text = text;
-  label.fontSize = std::clamp(fits, smallest, largest);
+  label.fontSize = eng::TextFit::OneLine(text, width, largest, smallest);
 }

@@ -73,3 +73,10 @@
 #ifndef TARNWICK_AD_FILL
 #define TARNWICK_AD_FILL "fill"
 #endif
+// The maker's web site (its Korean refund-policy page) and the link to another of its games.
+#ifndef TARNWICK_MAKER_WEB_HOST
+#define TARNWICK_MAKER_WEB_HOST ""
+#endif
+#ifndef TARNWICK_OTHER_GAME_URL
+#define TARNWICK_OTHER_GAME_URL ""
+#endif

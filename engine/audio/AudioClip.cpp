@@ -22,10 +22,7 @@ std::optional<double> LengthOf(SoundBank& bank, const std::string& name) {
     if (!seconds) Log::Warning(LogCategory::System, "Sound file " + file->string() + " is unreadable: " + error);
     return seconds;
   }
-  // As many frames as rendering would make, without rendering.
-  if (const SynthRecipe* recipe = bank.FindRecipe(name)) {
-    return double(std::ceil(recipe->LengthSeconds() * kLengthSampleRate)) / kLengthSampleRate;
-  }
+  if (bank.HasRecipe(name)) return bank.SynthesisedSeconds(name, kLengthSampleRate);
   return std::nullopt;
 }
 

@@ -302,7 +302,9 @@ std::optional<IAudioBackend::SoundId> AudioMixer::SoundOf(const std::string& nam
     if (group.sound) return group.sound;
     Log::Info(LogCategory::System, "Sound '" + name + "': falling back to its synthesised sound");
   }
-  group.sound = backend_->LoadPcm(name, bank_.Synthesise(name, backend_->SampleRate()));
+  const int rate = backend_->SampleRate();
+  group.sound = backend_->LoadRendered(name, bank_.SynthesisedSeconds(name, rate),
+                                       [&] { return bank_.Synthesise(name, rate); });
   return group.sound;
 }
 

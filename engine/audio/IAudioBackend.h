@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ public:
   // nullopt when the file cannot be read; the reason is logged.
   virtual std::optional<SoundId> LoadFile(const std::string& name, const std::filesystem::path& file) = 0;
   virtual std::optional<SoundId> LoadPcm(const std::string& name, const PcmSound& pcm) = 0;
+  // A sound made by `render`, `seconds` long; a backend that plays nothing need not render it.
+  virtual std::optional<SoundId> LoadRendered(const std::string& name, double /*seconds*/,
+                                              const std::function<PcmSound()>& render) {
+    return LoadPcm(name, render());
+  }
 
   // 0 when the voice could not start; the reason is logged.
   virtual VoiceId StartVoice(const VoiceStart& start) = 0;

@@ -26,6 +26,11 @@ std::optional<IAudioBackend::SoundId> NullAudioBackend::LoadPcm(const std::strin
   return AddSound(pcm.DurationSeconds());
 }
 
+std::optional<IAudioBackend::SoundId> NullAudioBackend::LoadRendered(const std::string&, double seconds,
+                                                                      const std::function<PcmSound()>&) {
+  return AddSound(seconds);
+}
+
 IAudioBackend::VoiceId NullAudioBackend::StartVoice(const VoiceStart& start) {
   if (start.sound == 0 || start.sound >= soundLengths_.size()) return 0;
   double pitch = start.pitch > 0 ? start.pitch : 1.0;

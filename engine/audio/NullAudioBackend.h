@@ -28,6 +28,9 @@ public:
   int SampleRate() const override { return sampleRate_; }
   std::optional<SoundId> LoadFile(const std::string& name, const std::filesystem::path& file) override;
   std::optional<SoundId> LoadPcm(const std::string& name, const PcmSound& pcm) override;
+  // Only the length counts here: the samples are never made.
+  std::optional<SoundId> LoadRendered(const std::string& name, double seconds,
+                                      const std::function<PcmSound()>& render) override;
   VoiceId StartVoice(const VoiceStart& start) override;
   void SetVoiceVolume(VoiceId voice, float volume) override;
   void PauseVoice(VoiceId voice) override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <utility>
 
@@ -64,11 +65,22 @@ std::vector<std::string> SoundBank::RecipeNames() const {
 
 PcmSound SoundBank::Synthesise(const std::string& name, int sampleRate) {
   if (auto it = recipes_.find(name); it != recipes_.end()) return Synthesizer::Render(it->second, sampleRate, Fnv1a(name));
+  ReportBeep(name);
+  return Synthesizer::Render(SynthRecipe::DefaultBeep(), sampleRate, Fnv1a(name));
+}
+
+void SoundBank::ReportBeep(const std::string& name) {
   if (beepLogged_.insert(name).second) {
     Log::Info(LogCategory::System, "Sound '" + name + "' has no file and no recipe in " + (directory_ / "synth.json").string() +
                     ": playing the default beep");
   }
-  return Synthesizer::Render(SynthRecipe::DefaultBeep(), sampleRate, Fnv1a(name));
+}
+
+double SoundBank::SynthesisedSeconds(const std::string& name, int sampleRate) {
+  const SynthRecipe* recipe = FindRecipe(name);
+  if (!recipe) ReportBeep(name);
+  const float seconds = recipe ? recipe->LengthSeconds() : SynthRecipe::DefaultBeep().LengthSeconds();
+  return double(std::ceil(seconds * sampleRate)) / sampleRate;  // whole frames, as rendering makes
 }
 
 void SoundBank::LoadRecipes() {

@@ -34,9 +34,13 @@ public:
   std::vector<std::string> RecipeNames() const;
   // The recipe's sound, or the default beep with one log line per name.
   PcmSound Synthesise(const std::string& name, int sampleRate);
+  // How long Synthesise's sound is at that rate, without rendering it (the beep is reported as there).
+  double SynthesisedSeconds(const std::string& name, int sampleRate);
 
 private:
   void LoadRecipes();
+  // One log line per name that has to make do with the beep.
+  void ReportBeep(const std::string& name);
 
   std::filesystem::path directory_;
   std::map<std::string, SynthRecipe> recipes_;

@@ -102,9 +102,13 @@ std::shared_ptr<const Sprite> SpriteBank::Make(const std::string& name) {
     if (auto sprite = FromImage(name, *file)) return sprite;
   }
   if (const SpriteDescription* description = catalog_.Find(name)) {
-    PixelBuffer pixels = ShapeRasterizer::Draw(*description, labels_);
-    Vector2 size{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
-    return std::make_shared<Sprite>(name, renderer_.CreateTexture(pixels), size, false);
+    Vector2 size{static_cast<float>(std::max(0, description->width)), static_cast<float>(std::max(0, description->height))};
+    // A sprite can outlive its bank (a renderer installed later makes a new one): it then draws nothing.
+    auto draw = [alive = std::weak_ptr<SpriteBank>(alive_), copy = *description]() -> std::shared_ptr<Texture> {
+      const std::shared_ptr<SpriteBank> bank = alive.lock();
+      return bank ? bank->renderer_.CreateTexture(ShapeRasterizer::Draw(copy, bank->labels_)) : nullptr;
+    };
+    return std::make_shared<Sprite>(name, draw, size);
   }
   return Placeholder(name, "no image and no description");
 }

@@ -22,6 +22,8 @@ class SpriteBank {
 
   // `labels` draws the text of labelled sprites; may be null.
   SpriteBank(IRenderer& renderer, TextRenderer* labels, std::filesystem::path directory = DefaultDirectory());
+  SpriteBank(const SpriteBank&) = delete;
+  SpriteBank& operator=(const SpriteBank&) = delete;
 
   // Never null.
   std::shared_ptr<const Sprite> Get(std::string_view name);
@@ -40,6 +42,8 @@ class SpriteBank {
   std::filesystem::path directory_;
   SpriteCatalog catalog_;
   std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites_;
+  // Expires with the bank, so its sprites that were never drawn know it is gone.
+  std::shared_ptr<SpriteBank> alive_{this, [](SpriteBank*) {}};
 };
 
 }  // namespace eng

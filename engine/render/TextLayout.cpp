@@ -203,11 +203,11 @@ TextLayout TextLayout::Build(FontLibrary& fonts, const std::vector<TextRun>& run
     for (std::size_t a = 0; a < lines[l].size();) {
       std::size_t run = lines[l][a].run;
       std::u32string text;
-      int width = 0;  // the atoms were measured while breaking lines: no second shaping pass
-      for (; a < lines[l].size() && lines[l][a].run == run; ++a) {
-        text += lines[l][a].text;
-        width += lines[l][a].width;
-      }
+      std::size_t atomsInSegment = 0;
+      for (; a < lines[l].size() && lines[l][a].run == run; ++a, ++atomsInSegment) text += lines[l][a].text;
+      // The segment is drawn shaped as a whole, so it is measured as a whole: the rounded widths of
+      // its words add up to a few pixels more or less than the line that is drawn.
+      int width = atomsInSegment == 1 ? lines[l][a - 1].width : builder.Measure(run, text);
       LineMetrics m = builder.MetricsOf(run);
       const TextRun& source = runs[run];
       Segment segment{

@@ -32,19 +32,22 @@ TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& rawStyle
 
 PixelBuffer TextRenderer::Rasterize(std::string_view text, const TextStyle& rawStyle) {
   TextStyle style = Sanitised(rawStyle);
-  return Draw(Layout(text, style), style.pixelSize);
+  return Draw(Layout(text, style), style.pixelSize, InkMargin(style.pixelSize));
 }
 
-PixelBuffer TextRenderer::Draw(const TextLayout& layout, int pixelSize) {
-  int width = std::min(layout.width(), kMaxBlockSide), height = std::min(layout.height(), kMaxBlockSide);
+PixelBuffer TextRenderer::Draw(const TextLayout& layout, int pixelSize, int inkMargin) {
+  int width = std::min(layout.width(), kMaxBlockSide - 2 * inkMargin), height = std::min(layout.height(), kMaxBlockSide);
   if (width < layout.width() || height < layout.height()) {
     Log::Warning(LogCategory::System, "Text: a " + std::to_string(layout.width()) + "x" +
                                           std::to_string(layout.height()) + " block is cut to " +
                                           std::to_string(width) + "x" + std::to_string(height));
   }
-  PixelBuffer target(width, height);
+  PixelBuffer target(width > 0 ? width + 2 * inkMargin : 0, height);
   if (target.empty()) return target;
-  for (const auto& segment : layout.segments()) DrawSegment(target, segment, pixelSize);
+  for (TextLayout::Segment segment : layout.segments()) {
+    segment.x += inkMargin;
+    DrawSegment(target, segment, pixelSize);
+  }
   return target;
 }
 
@@ -53,9 +56,11 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(std::string_view text, 
   TextCache::Key key = TextCache::KeyFor(text, style, fonts_.generation());
   if (auto cached = cache_.Find(key)) return cached;
   TextLayout layout = Layout(text, style);
-  PixelBuffer pixels = Draw(layout, style.pixelSize);
+  const int inkMargin = InkMargin(style.pixelSize);
+  PixelBuffer pixels = Draw(layout, style.pixelSize, inkMargin);
   auto rendered = std::make_shared<RenderedText>();
-  rendered->width = pixels.width();
+  rendered->inkMargin = pixels.empty() ? 0 : inkMargin;
+  rendered->width = pixels.width() - 2 * rendered->inkMargin;
   rendered->height = pixels.height();
   rendered->lineCount = layout.lineCount();
   if (!pixels.empty()) rendered->texture = renderer_.CreateTexture(pixels);

@@ -23,7 +23,8 @@ void Text::Draw(UiDrawContext& context, const UiNode& node) {
   // Whole pixels keep the glyphs crisp.
   float x = std::round(r.x + (r.w - rendered->width) * HorizontalFraction(alignment));
   float y = std::round(r.y + (r.h - rendered->height) * VerticalFraction(alignment));
-  RectF dest{x, y, static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+  const float margin = static_cast<float>(rendered->inkMargin);
+  RectF dest{x - margin, y, rendered->width + 2 * margin, static_cast<float>(rendered->height)};
   context.renderer.DrawTexture(*rendered->texture, std::nullopt, dest, {Color{1, 1, 1, tint.a}, 0, {0.5f, 0.5f}});
 }
 

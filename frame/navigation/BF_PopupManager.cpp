@@ -101,7 +101,17 @@ void BF_PopupManager::OpenAquariumBuyPopup(int price, int aquariumImgNum, std::f
 
 void BF_PopupManager::OpenNPCBookRewardPopup() { CommonPopup().SetNPCBookRewardPopup(); }
 
-void BF_PopupManager::OnTutorial(bool flagView, std::uint16_t wPhase) { CommonPopup().OnTutorial(flagView, wPhase); }
+void BF_PopupManager::OnTutorial(bool flagView, std::uint16_t wPhase) {
+  // Hiding the guide hides it where it is shown; a fresh popup would leave that one up.
+  const auto& history = FlowNavigationHelper::Navigator().History();
+  if (!flagView && !history.empty()) {
+    if (auto* shown = dynamic_cast<PopupUiViewController*>(history.back()->uiEntity.get())) {
+      shown->OnTutorial(false, wPhase);
+      return;
+    }
+  }
+  CommonPopup().OnTutorial(flagView, wPhase);
+}
 
 void BF_PopupManager::OpenActiveAquaPopup(bool flagMaxFish, int Message, bool isPrice, const std::string& price,
                                           const std::string& exp, int fishCount, bool isFood, bool isIconShow,

@@ -8,6 +8,7 @@
 #include "engine/render/HexColor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextFit.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -56,11 +57,7 @@ eng::Text* Label(const char* name, Transform* parent, const std::string& text, V
 }
 
 int OneLineFontSize(const std::string& text, float width, int largest, int smallest) {
-  constexpr float kAverageGlyphWidth = 0.6f;
-  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-  if (characters == 0) return largest;
-  const int fits = static_cast<int>(width / (static_cast<float>(characters) * kAverageGlyphWidth));
-  return std::clamp(fits, smallest, largest);
+  return eng::TextFit::OneLine(text, width, largest, smallest);
 }
 
 eng::Button* TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text,

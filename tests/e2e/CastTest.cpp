@@ -6,6 +6,7 @@
 
 #include "data/bundle/PlayerBundleV1.h"
 #include "e2e/CastFixture.h"
+#include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "fishing/FightingViewController.h"
 #include "fishing/FishObject.h"
@@ -171,6 +172,8 @@ TEST(CastTest, ASecretModeCastCostsThreeNeedlesAndTwoNeedlesStartNoCast) {
   EXPECT_EQ(fm.m_nCastingPhase, 0);
   EXPECT_EQ(player.GetNeedle(), 2);
   game.Release();
+  // The out-of-needles guide waits for its shop or video button; the video's reward hides it.
+  BaseFrame::BF_PopupManager::OnTutorial(false, 0);
   while (BaseFrame::FlowNavigationHelper::HasPopup(BaseFrame::ePopupUi::Popup_Ui)) game.BackKey();
   player.AddNeedle(1);
   ASSERT_TRUE(game.StepUntil([&] { return game.ReelButtonUp(); }, 300));

@@ -108,6 +108,28 @@ TEST(StartUpRoad, RefusingToQuitOnTheSettingsNoticeKeepsTheAgreement) {
   DataManager::isplay = false;
 }
 
+TEST(StartUpRoad, TheAccountRemovalPageRemovesNothingAndItsNoOrBackKeyShowsTheQuitNotice) {
+  RoadFixture road("de");
+  DataManager::isplay = true;
+  road.Start();
+  road.harness.StepFrames(5);
+  GDPRManager* manager = eng::GameObject::Find("GDPRManager")->GetComponent<GDPRManager>();
+  manager->_PreferencesPrivacyPolicy->SetActive(false);
+  for (bool byBackKey : {false, true}) {
+    manager->_AppQuitNotice->SetActive(false);
+    manager->_AccountRemove->SetActive(true);
+    ASSERT_TRUE(road.Press("_AccountRemove", "Panel/Remove"));
+    EXPECT_TRUE(RoadFixture::Shown("_AccountRemove"));
+    if (byBackKey)
+      road.PressBackKey();
+    else
+      ASSERT_TRUE(road.Press("_AccountRemove", "Panel/No"));
+    EXPECT_FALSE(RoadFixture::Shown("_AccountRemove"));
+    EXPECT_TRUE(RoadFixture::Shown("_AppQuitNotice"));
+  }
+  DataManager::isplay = false;
+}
+
 TEST(StartUpRoad, KoreanPlayersReadThePrivacyTermsAndPushPagesOnce) {
   RoadFixture road;
   road.Start(kKorean);

@@ -451,3 +451,30 @@ TEST_F(AudioMixerTest, OnePlaysOwnVolumeAndMuteLeaveTheOtherPlaysOfItsGroupAlone
 }
 
 }  // namespace
+
+namespace {
+
+// A backend that plays nothing keeps only lengths: the samples are never made, and the length is
+// the one rendering would give.
+TEST(NullAudioBackendRendering, ASynthesisedSoundIsNeverRenderedButKeepsItsLength) {
+  NullAudioBackend null(8000);
+  bool rendered = false;
+  auto sound = null.LoadRendered("fx", 0.25, [&] {
+    rendered = true;
+    return eng::PcmSound{};
+  });
+  ASSERT_TRUE(sound);
+  EXPECT_FALSE(rendered);
+  auto voice = null.StartVoice({*sound, "fx", 1, 1, false});
+  null.Update(0.2f);
+  EXPECT_TRUE(null.IsVoiceActive(voice));
+  null.Update(0.1f);
+  EXPECT_FALSE(null.IsVoiceActive(voice));
+
+  test::TempDir temp{"audio-length"};
+  std::ofstream(temp.path() / "synth.json") << kRecipes;
+  eng::SoundBank bank(temp.path());
+  EXPECT_DOUBLE_EQ(bank.SynthesisedSeconds("fx_cast", 8000), bank.Synthesise("fx_cast", 8000).DurationSeconds());
+}
+
+}  // namespace

@@ -54,6 +54,18 @@ TEST_F(GuideTest, TheFirstCastsGuideShowsItsTextsInTurn) {
   EXPECT_FALSE(BF_PopupManager::ActivePopup());
 }
 
+// Text 2, then 3; the second close reaches text 4, which ends the first-strike lesson and the guide.
+TEST_F(GuideTest, TheFirstCastsGuideEndsTheFirstStrikeLessonAtItsSecondClose) {
+  fight->m_flagFirstStrikeTutorial = true;
+  ShowGuide(1, 2);
+  Close();
+  EXPECT_EQ(fight->m_wTutorialTextID, 3);
+  EXPECT_TRUE(fight->m_flagFirstStrikeTutorial);
+  Close();
+  EXPECT_FALSE(fight->m_flagFirstStrikeTutorial);
+  EXPECT_FALSE(BF_PopupManager::ActivePopup());
+}
+
 TEST_F(GuideTest, TheLastTutorialTextStaysUntilItsButton) {
   ShowGuide(5, 10);
   Close();

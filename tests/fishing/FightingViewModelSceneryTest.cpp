@@ -83,6 +83,27 @@ TEST_F(FightingViewModelSceneryTest, TheNightSkyTurnsToDawnInFiveSecondsAndTakes
   EXPECT_EQ(page->m_pSky->name(), "sky_02");
 }
 
+// The spot always has its aurora; a night sky switches it on only on the aurora's map.
+TEST_F(FightingViewModelSceneryTest, TheAuroraShowsOnlyInTheNightSkyOfItsMap) {
+  eng::Instantiate("Sky/aurora");
+  fight->OnLoadResource();
+  page->m_pAurora = eng::GameObject::Find("aurora 1");  // as the driver finds them
+  page->m_pAurora2 = eng::GameObject::Find("aurora 2");
+  ASSERT_TRUE(page->m_pAurora);
+  ASSERT_TRUE(page->m_pAurora2);
+  auto shown = [&] {
+    return page->m_pAurora->GetComponent<eng::Renderer>()->enabled() &&
+           page->m_pAurora2->GetComponent<eng::Renderer>()->enabled();
+  };
+  EXPECT_FALSE(shown());
+  for (int map : {4, 1}) {
+    fight->m_wMapID = map;
+    do fight->SetSky();  // until the sky drawn is the night's
+    while (fight->m_nSkyNum != 3);
+    EXPECT_EQ(shown(), map == 4) << map;
+  }
+}
+
 TEST_F(FightingViewModelSceneryTest, TheAdBoatComesOnlyInTheLobbyOutsideSecretModeOnceItsWaitIsOver) {
   struct Case {
     const char* name;

@@ -66,6 +66,30 @@ TEST_F(SpriteBankTest, DescribedNamesAreDrawnAtTheirSize) {
   EXPECT_EQ(panel->texture()->width(), 120);
 }
 
+// Pages built headless look sprites up but never draw them: the pixels wait for the first draw.
+TEST_F(SpriteBankTest, ADescribedSpriteIsDrawnOnlyWhenItsTextureIsFirstAskedFor) {
+  struct CountingRenderer : NullRenderer {
+    std::shared_ptr<Texture> CreateTexture(const PixelBuffer& pixels) override {
+      ++made;
+      return NullRenderer::CreateTexture(pixels);
+    }
+    int made = 0;
+  } counting;
+  WriteJson(R"({"panel": {"shape": "roundrect", "size": [120, 80]}, "knob": {"shape": "circle", "size": [8, 8]}})");
+  std::shared_ptr<const Sprite> knob;
+  {
+    SpriteBank bank(counting, nullptr, dir_);
+    auto panel = bank.Get("panel");
+    knob = bank.Get("knob");
+    EXPECT_EQ(panel->size(), (Vector2{120, 80}));
+    EXPECT_EQ(counting.made, 0);
+    EXPECT_EQ(panel->texture().get(), panel->texture().get());
+    EXPECT_EQ(counting.made, 1);
+  }
+  EXPECT_EQ(knob->texture(), nullptr);  // its bank is gone: nothing to draw with
+  EXPECT_EQ(counting.made, 1);
+}
+
 TEST_F(SpriteBankTest, UnknownAndUnsafeNamesGetACheckerLoggedOncePerName) {
   WriteJson("{}");
   std::ofstream(dir_.parent_path() / "outside.png") << "x";

@@ -53,6 +53,23 @@ TEST_F(TextRendererTest, MixedScriptsFallBackToTheFontThatHasTheGlyphs) {
   EXPECT_EQ(runs[3].script, TextScript::Devanagari);
 }
 
+// A glyph's ink can reach past its advance; the block must not cut off the end of a line.
+TEST_F(TextRendererTest, TheInkOfALinesFirstAndLastGlyphsIsNeverCut) {
+  TextRenderer text(renderer_, *fonts_);
+  for (int size : {14, 20, 27, 40}) {
+    for (const char* line : {"too slack or too tight and the fish gets", "in the middle:", "fjord", "Wolf"}) {
+      TextStyle style;
+      style.pixelSize = size;
+      const PixelBuffer pixels = text.Rasterize(line, style);
+      ASSERT_FALSE(pixels.empty());
+      for (int y = 0; y < pixels.height(); ++y) {
+        EXPECT_EQ(pixels.At(0, y).a, 0) << line << " at " << size;
+        EXPECT_EQ(pixels.At(pixels.width() - 1, y).a, 0) << line << " at " << size;
+      }
+    }
+  }
+}
+
 TEST_F(TextRendererTest, EveryInterfaceLanguageDrawsWithoutMissingGlyphs) {
   const char* samples[] = {"설정",       "Settings",      "设置",          "設定",          "設定を開く",   "Настройки",
                            "Paramètres", "Einstellungen", "Configuración", "Configurações", "Impostazioni", "Ayarlar",
@@ -187,7 +204,7 @@ TEST_F(TextRendererTest, NoFontAtAllDrawsBoxes) {
   EXPECT_TRUE(none.faces().empty());
   TextRenderer text(renderer_, none);
   PixelBuffer pixels = text.Rasterize("ab c", {});
-  EXPECT_EQ(pixels.width(), 4 * TextLayout::BoxAdvance(24));
+  EXPECT_EQ(pixels.width(), 4 * TextLayout::BoxAdvance(24) + 2 * TextRenderer::InkMargin(24));
   EXPECT_GT(InkPixels(pixels), 3 * 20);
   EXPECT_NE(text.Render("안녕", {})->texture, nullptr);
 }

@@ -1,0 +1,5 @@
+#include "platform/ZRDropItem.h"
+
+#include "engine/core/GameObject.h"
+
+void ZRDropItem::Finish() { eng::Destroy(gameObject()); }
