@@ -11,6 +11,7 @@
 #include "lobby/PauseLayout.h"
 #include "lobby/PopupUiLayout.h"
 #include "lobby/SettingPopupLayout.h"
+#include "lobby/SettingScreenLayout.h"
 #include "lobby/SystemPopupLayout.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Waits.h"
@@ -69,6 +70,7 @@ void InGameDebugStart::RegisterCommonPopup() {
   PopupUiLayout::Register();
   BaseUiLayout::Register();
   SettingPopupLayout::Register();
+  SettingScreenLayout::Register();
   MyInfoPopupLayout::Register();
   SystemPopupLayout::Register();
   PauseLayout::Register();

@@ -7,6 +7,7 @@
 
 #include "data/tables/BF_Table.h"
 #include "data/DataManager.h"
+#include "data/bundle/DeviceViewModel.h"
 #include "data/define/Define.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "data/define/eLanguage.h"
@@ -98,6 +99,8 @@ void BF_App::InstallBindings() {
   _ioc.Register<FightingViewModel>();
   _ioc.RegisterFactory<FishViewModel>([bundle] { return std::make_shared<FishViewModel>(bundle); });
   _ioc.Register<FightingMultiViewModel>();
+  // The settings screen's view of the same bundle's device group.
+  if (bundle) _ioc.RegisterFactory<DeviceViewModel>([bundle] { return std::make_shared<DeviceViewModel>(bundle); });
   ZRPlatform::Instance().CloudInit();
 }
 

@@ -26,6 +26,11 @@
 #include "lobby/PauseViewController.h"
 #include "lobby/SettingPopupLayout.h"
 #include "lobby/SettingPopupViewController.h"
+#include "lobby/SettingScreenLayout.h"
+#include "lobby/SettingViewController.h"
+#include "support/UiPoolRow.h"
+#include "frame/navigation/UiLayer.h"
+#include "frame/pool/BF_PoolManager.h"
 
 namespace {
 
@@ -94,6 +99,29 @@ TEST_P(SettingsScreensTest, SettingsAndMyInfoReadInEveryLanguage) {
   ASSERT_NE(myInfo, nullptr);
   ExpectTextsFit(*myInfo->gameObject());
   Keep(DrawFrame(), std::string("tarnwick_myinfo_") + GetParam().second + ".png");
+}
+
+// The older settings screen, taken from the screen pool as a template carrying it would be, with its
+// language list closed and open.
+TEST_P(SettingsScreensTest, TheOlderSettingsScreenReadsInEveryLanguage) {
+  ASSERT_TRUE(game.ready);
+  SettingScreenLayout::Register();
+  tbl_pool row = test::UiPoolRow(1000, SettingViewController::kTemplateName);
+  row.parentName = "PoolManager_Ui";
+  BaseFrame::BF_PoolManager::Instance().LoadPool(row);
+  eng::Transform* made = BaseFrame::BF_PoolManager::Instance().SpawnUi(
+      SettingViewController::kTemplateName,
+      BaseFrame::FlowNavigationHelper::Navigator().GetLayerGroup(BaseFrame::UiLayer::Custom));
+  ASSERT_NE(made, nullptr);
+  game.harness.StepFrames(30);
+  auto* screen = made->gameObject()->GetComponent<SettingViewController>();
+  ExpectTextsFit(*screen->gameObject());
+  Keep(DrawFrame(), std::string("tarnwick_settings_screen_") + GetParam().second + ".png");
+  screen->_languageButton->onClick.Invoke();
+  game.harness.StepSeconds(0.5f);
+  ExpectTextsFit(*screen->gameObject());
+  Keep(DrawFrame(), std::string("tarnwick_settings_languages_") + GetParam().second + ".png");
+  BaseFrame::BF_PoolManager::Instance().DespawnUi(made);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsScreensTest,
