@@ -190,13 +190,23 @@ TEST_F(SelectPopupAnswersTest, VideoOffersStartTheVideoOnlineOnYes) {
   }
 }
 
-TEST_F(SelectPopupAnswersTest, QuitEndsTheGameOnlyOnYes) {
+TEST_F(SelectPopupAnswersTest, QuitStoresTheGroundAndEndsTheGameOnlyOnYes) {
   for (Answer answer : {Answer::No, Answer::BackKey, Answer::Yes}) {
+    Player().SetMapID(4);
+    Player().SaveMapID();
     BF_PopupManager::OpenExitPopup();
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_TRUE(Front()->_moreGameRootShown) << "only the quit question offers more games";
+    Player().SetMapID(6);  // changed while the question is up, not yet stored
     Give(Front(), answer);
-    EXPECT_FALSE(QuestionOpen() && answer != Answer::Yes) << Name(answer);
-    EXPECT_EQ(eng::Engine::Get().quitRequested(), answer == Answer::Yes) << Name(answer);
+    const bool yes = answer == Answer::Yes;
+    EXPECT_FALSE(QuestionOpen() && !yes) << Name(answer);
+    EXPECT_EQ(eng::Engine::Get().quitRequested(), yes) << Name(answer);
+    EXPECT_EQ(Player().LoadMapID(), yes ? 6 : 4) << Name(answer);
   }
+  Give(Ask(4), Answer::No);
+  Ask(3);
+  EXPECT_FALSE(Front()->_moreGameRootShown);
 }
 
 TEST_F(SelectPopupAnswersTest, AnUnlistedTypeIsClosedOnlyByTheBackKey) {
