@@ -56,7 +56,7 @@ void InGameDebugStart::PrepareGame() {
   auto player = BF_App::Ioc().GetInstance<PlayerViewModel>();
   auto fight = BF_App::Ioc().GetInstance<FightingViewModel>();
   if (newPlayer) {
-    // The guide popups are lobby screens not drawn yet: a new debug player has seen the guides.
+    // A debug start goes straight to fishing: a new debug player has seen the guides.
     player->PlayerBundle->GameSystemGroup.m_flagTutorial = true;
     player->SaveTutorial();
   }
