@@ -23,8 +23,8 @@ struct GuideChain {
 
 constexpr std::array<GuideChain, 6> kChains{GuideChain{1, 4, true}, GuideChain{2, 0, true}, GuideChain{3, 7, true},
                                             GuideChain{4, 9, true}, GuideChain{5, 0, true}, GuideChain{6, 17, false}};
-constexpr std::uint16_t kTutorialEndText = 11;
-constexpr std::uint16_t kFirstCastsAction = 1;  // chain 5 stays on it: its own button ends the tutorial
+constexpr std::uint16_t kTutorialEndText = 11;  // chain 5 stays on it: its own button ends the tutorial
+constexpr std::uint16_t kFirstCastsAction = 1;
 
 }  // namespace
 
@@ -69,6 +69,7 @@ void FightingViewModel::NextGuideText(std::uint16_t action) {
     if (action == 5) next = std::min(next, kTutorialEndText);
     if (chain.endText == 0 && action != 5) return;  // a single text
     if (next == chain.endText) {
+      m_wTutorialTextID = next;
       if (action == kFirstCastsAction) m_flagFirstStrikeTutorial = false;  // the first strike's lesson is over
       return;
     }

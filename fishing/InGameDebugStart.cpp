@@ -7,7 +7,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "lobby/BaseUiLayout.h"
+#include "lobby/MyInfoPopupLayout.h"
+#include "lobby/PauseLayout.h"
 #include "lobby/PopupUiLayout.h"
+#include "lobby/SettingPopupLayout.h"
+#include "lobby/SettingScreenLayout.h"
+#include "lobby/SystemPopupLayout.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Waits.h"
 #include "fishing/FightingViewModel.h"
@@ -53,7 +58,7 @@ void InGameDebugStart::PrepareGame() {
   auto player = BF_App::Ioc().GetInstance<PlayerViewModel>();
   auto fight = BF_App::Ioc().GetInstance<FightingViewModel>();
   if (newPlayer) {
-    // The guide popups are lobby screens not drawn yet: a new debug player has seen the guides.
+    // A debug start goes straight to fishing: a new debug player has seen the guides.
     player->PlayerBundle->GameSystemGroup.m_flagTutorial = true;
     player->SaveTutorial();
   }
@@ -66,6 +71,11 @@ void InGameDebugStart::PrepareGame() {
 void InGameDebugStart::RegisterCommonPopup() {
   PopupUiLayout::Register();
   BaseUiLayout::Register();
+  SettingPopupLayout::Register();
+  SettingScreenLayout::Register();
+  MyInfoPopupLayout::Register();
+  SystemPopupLayout::Register();
+  PauseLayout::Register();
 }
 
 void InGameDebugStart::Start() {

@@ -18,6 +18,8 @@
 #include "shop/EquipGridLayout.h"
 #include "shop/ShopPageLayout.h"
 #include "shop/SmeltingPageLayout.h"
+#include "lobby/MapSelectPageLayout.h"
+#include "lobby/MenuPopupLayout.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ void InGameScene::Register() {
   EquipGridLayout::Install();
   ShopPageLayout::Register();
   SmeltingPageLayout::Register();
+  MenuPopupLayout::Register();
+  MapSelectPageLayout::Register();
 }
 
 void InGameScene::Build() {

@@ -30,6 +30,7 @@
 #include "frame/sound/BF_Vibration.h"
 #include "frame/time/EnhancedInvoke.h"
 #include "frame/util/StringFormat.h"
+#include "lobby/AccountSwitchWatch.h"
 #include "engine/core/Templates.h"
 #include "model/EventMgr.h"
 #include "model/PlayerViewModel.h"
@@ -103,6 +104,7 @@ void InGameViewController::Update() {
   if (fm.m_nPhase > 4) TurnLandedFish();
   UpdateSecretButtons();
   UpdateAdEffects();
+  AccountSwitchWatch::Check(*_playerVm);
   if (eng::SceneManager::GetActiveScene() &&
       eng::SceneManager::GetActiveScene()->name() == InGameSceneController::kSceneName) {
     fm.AdBoat();

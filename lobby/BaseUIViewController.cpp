@@ -22,6 +22,7 @@
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/navigation/eScene.h"
+#include "lobby/MenuViewController.h"
 #include "model/PlayerViewModel.h"
 
 using BaseFrame::BF_App;
@@ -186,7 +187,7 @@ void BaseUIViewController::Up() { Slide(kUpY); }
 void BaseUIViewController::Down() { Slide(kDownY); }
 
 void BaseUIViewController::MenuOpenCheck() {
-  if (_fightVM->IsOpenMenuBefore) ScreenMissing("the menu popup");
+  if (_fightVM->IsOpenMenuBefore) MenuViewController::Push();
 }
 
 void BaseUIViewController::MenuBtnAction() {
@@ -197,7 +198,7 @@ void BaseUIViewController::MenuBtnAction() {
     FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, ePageUi::InGame_Ui);
     return;
   }
-  if (!_fightVM->IsOpenMenuBefore) ScreenMissing("the menu popup");
+  if (!_fightVM->IsOpenMenuBefore) MenuViewController::Push();
 }
 
 void BaseUIViewController::LevelBtnAction() {

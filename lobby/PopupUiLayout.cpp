@@ -13,6 +13,7 @@
 #include "frame/views/UiKit.h"
 #include "lobby/PopupItemLayout.h"
 #include "lobby/PopupUiViewController.h"
+#include "platform/Moregame_ui.h"
 #include "lobby/TutorialCharacterLayout.h"
 
 using eng::GameObject;
@@ -63,6 +64,7 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   BuildRewardLine(popup, panel);
   BuildButtonGroup(popup, panel);
   eng::Button* moreGames = K::TextButton("MoreGameRootBtn", popupRoot->transform(), "button", "", {0, -250}, {320, 88});
+  moreGames->gameObject()->AddComponent<Moregame_ui>();
   moreGames->onClick.AddListener([&popup] { popup.MoreGameBtnAction(); });
   popup.widgets.moreGameTxt = K::Label("MoreGameTxt", moreGames->gameObject()->transform(), "", {0, 0}, {300, 80}, 34);
   popup.widgets.moreGameRootBtn = moreGames->gameObject();
@@ -71,6 +73,11 @@ void BuildPanel(PopupUiViewController& popup, Transform* root) {
   if (auto* label = multiStart->gameObject()->GetComponentInChildren<eng::Text>()) label->fontSize = K::OneLineFontSize(enter, 380, 36, 20);
   multiStart->onClick.AddListener([&popup] { popup.MultiStartBtnAction(); });
   popup.widgets.multiStartBtn = multiStart->gameObject();
+  GameObject* velmora = K::Node("VelmoraCsRoot", popupRoot->transform(), {0, -250}, {420, 96});
+  eng::Button* helpDesk = K::TextButton("VelmoraMoveBtn", velmora->transform(), "button", "", {0, 0}, {420, 88});
+  helpDesk->onClick.AddListener([&popup] { popup.VelmoraBtnMoveAction(); });
+  popup.widgets.velmoraMoveTxt = K::Label("VelmoraMoveTxt", helpDesk->gameObject()->transform(), "", {0, 0}, {400, 80}, 34);
+  popup.widgets.velmoraCsRoot = velmora;
   PopupItemLayout::Build(popup, popupRoot->transform(), root);
 }
 

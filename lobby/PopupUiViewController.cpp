@@ -1,5 +1,8 @@
 #include "lobby/PopupUiViewController.h"
 
+#include "fishing/InGameViewController.h"
+#include "lobby/VelmoraCsRewardLookup.h"
+
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -24,6 +27,17 @@
 #include "model/QuestManager.h"
 #include "lobby/ReadyViewController.h"
 #include "shop/ShopViewController.h"
+#include "data/DataManager.h"
+#include "data/define/Define.h"
+#include "engine/device/Device.h"
+#include "fishing/InGameViewController.h"
+#include "lobby/SelectPopupAnswers.h"
+#include "platform/ADMOB_TYPE.h"
+#include "platform/AD_TYPE.h"
+#include "platform/Moregame_ui.h"
+#include "platform/ZRADCombine.h"
+#include "platform/ZRADs.h"
+#include "platform/ZRPlatform.h"
 
 namespace {
 
@@ -117,6 +131,7 @@ void PopupUiViewController::Show() {
   _cancelAction = nullptr;
   _touchAction = nullptr;
   _itemCard = PopupItemCard();
+  _dismissAction = nullptr;
   Present();
   Punch();
 }
@@ -148,11 +163,13 @@ void PopupUiViewController::OnBackKey() {
   ViewController::OnBackKey();
   _isFishBookPopup = false;
   _isQuestPopup = false;
+  if (_dismissAction) std::exchange(_dismissAction, nullptr)();
   if (endCall) {
     auto call = std::move(endCall);
     endCall = nullptr;
     call();
   }
+  if (velmoraCs_) velmoraCs_->OnQuestionClosed();
   CharacterClosing();
   if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->OnPopupClosed();
 }
@@ -169,7 +186,10 @@ void PopupUiViewController::OnTouchButton() {
   if (_touchAction) _touchAction();
 }
 
-void PopupUiViewController::MoreGameBtnAction() { ScreenMissing("the more-games list"); }
+void PopupUiViewController::MoreGameBtnAction() {
+  eng::GameObject* button = widgets.moreGameRootBtn.get();
+  if (auto* more = button ? button->GetComponent<Moregame_ui>() : nullptr) more->Button_GotoMoreGame();
+}
 
 void PopupUiViewController::LateUpdate() { Present(); }
 
@@ -194,6 +214,8 @@ void PopupUiViewController::Present() {
   SetShown(widgets.btnGroupRoot, _btnGroupShown);
   SetShown(widgets.moreGameRootBtn, _moreGameRootShown);
   SetShown(widgets.multiStartBtn, _multiStartShown);
+  SetShown(widgets.velmoraCsRoot, _velmoraCsRootShown);
+  SetText(widgets.velmoraMoveTxt, CommonText("Common_Title_CustomerSupport_L"));
   if (widgets.noticeParent)
     static_cast<eng::RectTransform*>(widgets.noticeParent->transform())->anchoredPosition = _noticePos;
   PresentCharacter();
@@ -261,15 +283,38 @@ void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
     case 7:
       if (const auto& player = BaseFrame::BF_PopupManager::playerVm())
         player->PlayerBundle->GameSystemGroup.m_flagOpenSecret = true;
+      ShowSecretOpen();
       _okAction = [this] { OpenSecretBtnAction(); };
+      break;
+    case 1:
+      _okAction = [] { SelectPopupAnswers::LeaveFishing(); };
+      break;
+    case 3:
+      _okAction = [this] { OpenReviewPage(); };
+      break;
+    case 4:
+      _okAction = [this] {
+        OnBackKey();
+        if (const auto& fight = BaseFrame::BF_PopupManager::fightVm()) fight->uiBaseSyncSave = false;
+        ZRPlatform::Instance().AutoLoad();
+      };
+      break;
+    case 5:
+      // The back key declines as cancel does: the other account must not stay signed in.
+      _dismissAction = [] { SelectPopupAnswers::DeclineAccountSwitch(); };
+      _okAction = [this] {
+        _dismissAction = nullptr;
+        OnBackKey();
+        SelectPopupAnswers::AcceptAccountSwitch();
+      };
       break;
     case 8:
       _noticeAdBuffTxt = CommonText("Common_Title_Striking_Damage_M") + " +50%";
-      _okAction = [] { ScreenMissing("the ad boat video"); };
+      _okAction = [this] { ADBoatOKBtnAction(); };
       break;
     case 9:
       _noticeAdBuffTxt = CommonText("Common_Title_Unlimited_Hook_M");
-      _okAction = [] { ScreenMissing("the ad turtle video"); };
+      _okAction = [this] { ADTurtleOKBtnAction(); };
       break;
     case 101:
       _okAction = [] {
@@ -277,25 +322,48 @@ void PopupUiViewController::BindSelectButtons(std::uint16_t wType) {
         if (ioc.IsRegistered<ShopViewController>()) ioc.GetInstance<ShopViewController>()->Select_Ok_BtnAction();
       };
       break;
-    case 1:
-    case 3:
-    case 4: {
-      const std::uint16_t type = wType;
-      _okAction = [type] { ScreenMissing("the answer of question " + std::to_string(type)); };
-      break;
-    }
-    case 5:
-      _okAction = [] { ScreenMissing("the account switch question"); };
-      _cancelAction = [] { ScreenMissing("the account switch question"); };
-      return;
     default: return;  // nothing bound
   }
   _cancelAction = [this] { OnBackKey(); };
 }
 
 void PopupUiViewController::GameExitBtnAction() {
+  ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::MIDDLE, false);
   Player().SaveBeforeExit();
   BaseFrame::BF_App::Instance().GameQuit();
+}
+
+// The lobby's secret buttons turn to "open" as soon as the question shows.
+void PopupUiViewController::ShowSecretOpen() {
+  if (!BaseFrame::BF_App::Ioc().IsRegistered<InGameViewController>()) return;
+  auto* lobby = dynamic_cast<ReadyViewController*>(BaseFrame::BF_App::Ioc().GetInstance<InGameViewController>()->_readyVc.get());
+  if (!lobby) return;
+  SetShown(lobby->_secretOffBtn, false);
+  SetShown(lobby->_secretOpenBtn, false);
+  SetShown(lobby->_secretOnBtn, true);
+}
+
+void PopupUiViewController::OpenReviewPage() {
+  OnBackKey();
+  BaseFrame::BF_Util::OpenUrl("market://details?id=" + Define::ANROID_ID);
+}
+
+void PopupUiViewController::ADBoatOKBtnAction() { StartAdVideo(DataManager::isAdBoat, "ADBoat_Click"); }
+
+void PopupUiViewController::ADTurtleOKBtnAction() { StartAdVideo(DataManager::isAdTurtle, "ADTurtle_Click"); }
+
+void PopupUiViewController::StartAdVideo(bool& rewardFlag, const char* screen) {
+  const bool online = eng::Device::Reachability().IsReachable();
+  OnBackKey();
+  if (!online) return BaseFrame::BF_PopupManager::OpenNoticePopup(PopupText("Popup_9"));
+  rewardFlag = true;
+  ZRPlatform::Instance().AnalyticsLogScreen(screen);
+  ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::VIDEO, ADMOB_TYPE::BAND, false);
+}
+
+void PopupUiViewController::CloseSelectPopup() {
+  if (_moreGameRootShown) ZRADs::Instance().m_AdCombine->Combine_Show(AD_TYPE::BANNER, ADMOB_TYPE::MIDDLE, false);
+  OnBackKey();
 }
 
 void PopupUiViewController::OpenSecretBtnAction() {
@@ -307,6 +375,11 @@ void PopupUiViewController::OpenSecretBtnAction() {
   player.IsSecretMode(true);
   player.SetFlagRetry(false);
   BaseFrame::FlowNavigationHelper::ChangeScene(BaseFrame::eScene::ZR_02_InGame, BaseFrame::ePageUi::InGame_Ui);
+}
+
+void PopupUiViewController::uiBaseEndCallPopup(const std::string& szMessage, std::function<void()> endcall) {
+  SetNoticePopup(szMessage);
+  endCall = std::move(endcall);
 }
 
 void PopupUiViewController::SetAddCoinPopup(int AddCoin) {
@@ -407,10 +480,33 @@ void PopupUiViewController::ExitPopup() { uiBaseSelectPopup(PopupText("Popup_10"
 
 void PopupUiViewController::SetSecretOpenPopup() { uiBaseSelectPopup(PopupText("Popup_48"), 7); }
 
+PopupUiViewController::PopupUiViewController() = default;
+PopupUiViewController::~PopupUiViewController() = default;
+
 void PopupUiViewController::SetVelmoraCsPopup() {
-  if (BaseFrame::BF_Util::CheckConnectNetwork(false)) {
-    _velmoraCsRootShown = true;
-  } else {
-    SetNoticePopup(PopupText("Popup_9"));
-  }
+  if (!velmoraCs_) velmoraCs_ = std::make_unique<VelmoraCsRewardLookup>(*this, BaseFrame::BF_PopupManager::playerVm());
+  velmoraCs_->SetVelmoraCsPopup();
+}
+
+void PopupUiViewController::UiBaseCsPopup() {
+  ShowQuestion(PopupText("Popup_44"));  // a reward may wait: OK asks the server
+  _velmoraCsRootShown = true;
+  _okAction = [this] { velmoraCs_->VelmoraBtnOkAction(); };
+  _cancelAction = [this] { velmoraCs_->VelmoraBtnCancelAction(); };
+}
+
+void PopupUiViewController::VelmoraBtnMoveAction() {
+  if (velmoraCs_) velmoraCs_->VelmoraBtnMoveAction();
+}
+
+void PopupUiViewController::uiBasePopup(const std::string& key) { SetNoticePopup(PopupText(key)); }
+
+void PopupUiViewController::ClosePopup() { OnBackKey(); }
+
+void PopupUiViewController::OpenNoticePopup(const std::string& key) {
+  BaseFrame::BF_PopupManager::OpenNoticePopup(PopupText(key));
+}
+
+void PopupUiViewController::OnPurchase(bool shown) {
+  if (InGameViewController* page = eng::GameObject::FindFirst<InGameViewController>()) page->OnPurchase(shown);
 }

@@ -3,12 +3,17 @@
 #include <functional>
 #include <string>
 
+#include <memory>
+
 #include "engine/math/Vector2.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "frame/views/ViewController.h"
 #include "lobby/PopupItemCard.h"
 #include "lobby/PopupItemWidgets.h"
+#include "lobby/IVelmoraCsPopup.h"
 #include "lobby/PopupUiWidgets.h"
+
+class VelmoraCsRewardLookup;
 
 // The common popup (template "Popup_Ui", drawn by PopupUiLayout) behind nearly every notice,
 // question and reward card. The popup manager pushes a fresh one and calls exactly one mode setter
@@ -18,8 +23,11 @@ namespace eng {
 class GameObject;
 }
 
-class PopupUiViewController : public BaseFrame::ViewController {
+class PopupUiViewController : public BaseFrame::ViewController, public IVelmoraCsPopup {
  public:
+  PopupUiViewController();
+  ~PopupUiViewController() override;
+
   static constexpr eng::Vector2 kCommonPos{0, 91};     // the notice panel of notices and most questions
   static constexpr eng::Vector2 kGameExitPos{0, -200}; // the notice panel of the quit and smelting questions
 
@@ -37,6 +45,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void uiBasePopup(const std::string& szMessage, bool flagMoney, int nFishMoney, bool isFood, bool isMCoin,
                    bool isNeedle, bool isXPCapsule, bool isCoinCapsule, bool isStrikingCapsule, bool isTreasure);
   void uiBaseSelectPopup(const std::string& szMessage, std::uint16_t wType);
+  // A notice whose closing runs `endcall` once.
+  void uiBaseEndCallPopup(const std::string& szMessage, std::function<void()> endcall);
   void SetAddCoinPopup(int AddCoin);
   void SetAddFishFoodPopup(int fishFood);
   void FishBookPopup(const std::string& szMessage, bool flagMoney, int nFishMoney);
@@ -76,6 +86,7 @@ class PopupUiViewController : public BaseFrame::ViewController {
                           const std::string& iconImgName);
   void SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,
                            std::function<void()> endAction);
+  // The customer-service reward question; its OK, cancel and help-desk buttons go to the lookup.
   void SetVelmoraCsPopup();
   // The item modes (PopupUiViewControllerItems.cpp).
   // The capsule panel: mode 500 buys 10 capsules for 8 M-coins, 501/502 switch the capsule on/off.
@@ -91,10 +102,27 @@ class PopupUiViewController : public BaseFrame::ViewController {
   void SecretRewardBtn();
   void SecretADRewardBtn();
   void SetBtnGroupADIcon(bool value, const std::string& iconName);
+  void VelmoraBtnMoveAction();
+  VelmoraCsRewardLookup* velmoraCs() const { return velmoraCs_.get(); }
+
+  // What the reward lookup asks of the popup that shows its question.
+  void UiBaseCsPopup() override;
+  void uiBasePopup(const std::string& key) override;
+  void ClosePopup() override;
+  void OpenNoticePopup(const std::string& key) override;
+  void OnPurchase(bool shown) override;
+  eng::GameObject& PopupObject() override { return *gameObject(); }
   // OK of the quit question: saves what the quit button saves and ends the application.
   void GameExitBtnAction();
   // OK of the secret-spot question: enters the secret stage.
   void OpenSecretBtnAction();
+  // OK of the review question: closes and opens the game's store page.
+  void OpenReviewPage();
+  // OK of the ad-boat and ad-turtle offers: closes and starts the rewarded video (online only).
+  void ADBoatOKBtnAction();
+  void ADTurtleOKBtnAction();
+  // Closes a question; with the more-games button shown, hides the middle banner first.
+  void CloseSelectPopup();
 
   std::uint16_t m_wSelectType = 0;  // open select type, or capsule panel mode 500-502; kept after closing
   std::uint16_t m_wBuffType = 0;    // capsule kind: 101 striking time, 102 experience, 103 coin
@@ -137,6 +165,8 @@ class PopupUiViewController : public BaseFrame::ViewController {
   // Ok and cancel both shown, the touch layer without a label.
   void ShowQuestion(const std::string& message);
   bool ClosedByFightDriver() const;
+  void StartAdVideo(bool& rewardFlag, const char* screen);
+  void ShowSecretOpen();
   void Present();
   // The quest card: the experience figure, and "finished" in place of the quest text.
   void PlaceQuestMessage(bool moneyOrCapsule);
@@ -161,7 +191,9 @@ class PopupUiViewController : public BaseFrame::ViewController {
   std::function<void()> _okAction;
   std::function<void()> _cancelAction;
   std::function<void()> _touchAction;
+  std::function<void()> _dismissAction;  // what closing without OK also does (cleared by OK)
   std::string _drawnIcon;  // the reward sprite the widget shows
+  std::unique_ptr<VelmoraCsRewardLookup> velmoraCs_;  // made at the first question, kept with the pooled popup
   eng::CompositeDisposable _wildBannerClose;
   std::string _drawnCardImage, _drawnPriceIcon, _drawnSecretIcon;  // the item sprites the widgets show
 };

@@ -23,6 +23,8 @@ struct PopupUiWidgets {
   eng::Ref<eng::GameObject> moreGameRootBtn;
   eng::Ref<eng::Text> moreGameTxt;
   eng::Ref<eng::Text> baseTouchText;
+  eng::Ref<eng::GameObject> velmoraCsRoot;  // the customer-service question's help-desk button
+  eng::Ref<eng::Text> velmoraMoveTxt;
   TutorialCharacterWidgets npc;
   eng::Ref<eng::GameObject> multiStartBtn;  // the multiplayer information's way to the match lobby
 };

@@ -22,6 +22,7 @@
 #include "fishing/InGameFsm.h"
 #include "fishing/InGameSceneController.h"
 #include "fishing/InGameViewController.h"
+#include "lobby/MenuViewController.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
@@ -56,10 +57,6 @@ void PushPage(BaseFrame::ePageUi page) {
     return;
   }
   BaseFrame::FlowNavigationHelper::PushPage<BaseFrame::FlowNavigationUiEntity>(page);
-}
-
-void NotBuilt(const char* what) {
-  eng::Log::Info(eng::LogCategory::Contents, std::string("The lobby's ") + what + " is not built yet");
 }
 
 }  // namespace
@@ -214,7 +211,7 @@ void ReadyViewController::Show() {
   player->BookNew();
   SetNewMark();
   LevelUpPackageCheck();
-  if (fight->IsOpenMenuBefore) NotBuilt("menu popup");
+  if (fight->IsOpenMenuBefore) MenuViewController::Push();
   player->LoadStats();
 }
 

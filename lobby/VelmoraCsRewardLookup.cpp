@@ -71,6 +71,10 @@ void VelmoraCsRewardLookup::VelmoraBtnMoveAction() {
   m_flagCsPopup = false;
   OnQuestionClosed();
   popup_.ClosePopup();
+  OpenHelpDesk();
+}
+
+void VelmoraCsRewardLookup::OpenHelpDesk() {
   const bool korean = BaseFrame::BF_App::Instance().language == kKoreanLanguage;
   const std::string& site = korean ? Define::VELMORA_SUPPORT_URL_KR : Define::VELMORA_SUPPORT_URL_GL;
   if (site.empty()) {

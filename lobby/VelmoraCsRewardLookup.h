@@ -35,6 +35,8 @@ class VelmoraCsRewardLookup {
   // The coins a reply grants: a whole decimal number from 0 to the bound, white space around it ignored;
   // none for anything else.
   static std::optional<int> ParseReward(std::string_view reply);
+  // The help desk in the player's language (Korean or global), when its address is set.
+  static void OpenHelpDesk();
   // The reward address when the host setting is usable; empty (with a log line) when it is not.
   static std::string RewardAddress();
 

@@ -46,9 +46,6 @@ void ZRPlatform::Init() {
   Service().Initialise({.savedGames = true, .debugLog = PlayGamesDebugLogsEnabled});
 }
 
-// TODO: reading the cloud record needs the data layer's record type; until then only counted.
-void ZRPlatform::CloudInit() { ++cloudInitCount; }
-
 // The window is always portrait on the desktop, so the orientation needs no setting here.
 void ZRPlatform::Login() {
   if (!eng::Device::Reachability().IsReachable()) return;

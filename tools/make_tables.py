@@ -479,6 +479,8 @@ def write_quests():
 PAGES = ['Aqua_Ui', 'AquaSelect_Ui', 'Base_Ui', 'FishBook_Ui', 'InGame_Ui', 'Language_Ui', 'MapSelect_Ui',
          'Multi_Ui', 'MultiReady_Ui', 'MultiResult_Ui', 'Shop_Ui', 'Smelting_Ui', 'TreasureBook_Ui']
 POPUPS = ['MyInfo_Popup', 'Popup_Ui', 'Menu_Popup', 'Setting_Popup']
+# Added after the first rows were numbered, so they follow the effects and keep every earlier index.
+LATER_SCREENS = ['System_Popup', 'Setting_Ui']
 
 
 def write_pool():
@@ -487,6 +489,9 @@ def write_pool():
         rows.append([index, 'Ui', 'Prefabs/UI/', name, 0, 0, 0, 0, 'PoolManager_Ui'])
         index += 1
     rows.append([index, 'Effect', 'Prefabs/Effect/', 'DamageText', 5, 1, 30, 1, 'PoolManager_Effect'])
+    for name in LATER_SCREENS:
+        index += 1
+        rows.append([index, 'Ui', 'Prefabs/UI/', name, 0, 0, 0, 0, 'PoolManager_Ui'])
     write_table('tbl_pool', ['index', 'category', 'path', 'template_Name', 'preloadAmount', 'limitInstances',
                              'limitAmount', 'limitFIFO', 'parentName'],
                 ['int', 'text', 'text', 'text', 'int', 'bool', 'int', 'bool', 'text'], rows)

@@ -39,6 +39,10 @@ class PersistedEntry {
   // The stored value in the field's form, or the default when missing or unreadable.
   EntryValue Read(const PlayerBundleV1& bundle, std::size_t index = 0) const;
   void Load(PlayerBundleV1& bundle, std::size_t index = 0) const;
+  // Puts a value into the bundle field (element `index` of an array field) without storing it.
+  void Assign(PlayerBundleV1& bundle, std::size_t index, const EntryValue& value) const { field_.set(bundle, index, value); }
+  // Elements the bundle's array field holds now (0 for a single field).
+  std::size_t FieldCount(const PlayerBundleV1& bundle) const { return field_.count(bundle); }
   void SaveAll(const PlayerBundleV1& bundle) const;
   void LoadAll(PlayerBundleV1& bundle) const;
 

@@ -53,6 +53,25 @@ class FakeGamesService : public IGamesService {
     calls.push_back("read " + name);
     if (done) done(user.has_value(), std::nullopt);
   }
+  void OpenSavedGame(const std::string& fileName, SavedGameOpened done) override {
+    calls.push_back("open " + fileName);
+    SavedGameMetadata game;
+    game.fileName = fileName;
+    if (done) done(user ? SavedGameStatus::Success : SavedGameStatus::NotAuthorized, game);
+  }
+  void ShowSavedGameChooser(const std::string& title, int, bool, bool, SavedGameOpened done) override {
+    calls.push_back("chooser " + title);
+    if (done) done(SavedGameStatus::Canceled, {});
+  }
+  void CommitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate&, const std::string&,
+                       SavedGameOpened done) override {
+    calls.push_back("commit " + game.fileName);
+    if (done) done(user ? SavedGameStatus::Success : SavedGameStatus::NotAuthorized, game);
+  }
+  void ReadSavedGameData(const SavedGameMetadata& game, SavedGameData done) override {
+    calls.push_back("read data " + game.fileName);
+    if (done) done(user ? SavedGameStatus::Success : SavedGameStatus::NotAuthorized, std::nullopt);
+  }
   void ShowLeaderboard(const std::string& board) override { calls.push_back("show leaderboard " + board); }
   void ShowAchievements() override { calls.push_back("show achievements"); }
 };

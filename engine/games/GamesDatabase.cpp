@@ -26,6 +26,11 @@ constexpr const char* kSchema[] = {
     " PRIMARY KEY(account, name))",
 };
 
+// Added after the first files were made, so it is also created in files that lack it.
+constexpr const char* kSavedGameInfoSchema =
+    "CREATE TABLE IF NOT EXISTS saved_game_info(account TEXT NOT NULL, name TEXT NOT NULL, played_ms INTEGER NOT NULL,"
+    " description TEXT NOT NULL, cover BLOB NOT NULL, version INTEGER NOT NULL, PRIMARY KEY(account, name))";
+
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
@@ -137,6 +142,7 @@ bool GamesDatabase::Prepare(const std::filesystem::path& file) {
          Run("COMMIT", nullptr, nullptr, "commit");
     if (!ok) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
+  ok = ok && Run(kSavedGameInfoSchema, nullptr, nullptr, "create the saved-game descriptions");
   if (!ok)
     Log::Error(LogCategory::Service, "Games service database " + file.string() +
                                          " cannot be set up; left as it is, the service is unavailable");
@@ -247,7 +253,118 @@ std::optional<std::optional<std::string>> GamesDatabase::ReadSavedGame(const std
                         BindText(s, 2, name);
                       },
                       [&](sqlite3_stmt* row) { data = ColumnText(row, 0); }, "read the saved game");
-  return ok ? std::optional(data) : std::nullopt;
+  // Spelled out: CTAD would take the inner optional and turn a failed read into "nothing saved".
+  return ok ? std::optional<std::optional<std::string>>(data) : std::nullopt;
+}
+
+bool GamesDatabase::Transaction(const std::function<bool()>& writes, const char* what) {
+  if (!Run("BEGIN IMMEDIATE", nullptr, nullptr, what)) return false;
+  if (writes() && Run("COMMIT", nullptr, nullptr, what)) return true;
+  sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+std::optional<SavedGameMetadata> GamesDatabase::SavedGameInfo(const std::string& accountId, const std::string& name) {
+  SavedGameMetadata game{.fileName = name};
+  bool stored = false;
+  bool ok = Run("SELECT played_ms, description, length(cover) > 0, version FROM saved_game_info "
+                "WHERE account = ?1 AND name = ?2",
+                [&](sqlite3_stmt* s) {
+                  BindText(s, 1, accountId);
+                  BindText(s, 2, name);
+                },
+                [&](sqlite3_stmt* row) {
+                  stored = true;
+                  game.playedTimeMs = sqlite3_column_int64(row, 0);
+                  game.description = ColumnText(row, 1);
+                  game.hasCover = sqlite3_column_int(row, 2) != 0;
+                  game.version = sqlite3_column_int64(row, 3);
+                },
+                "read the saved-game description");
+  // A game written before descriptions were kept counts as its first version.
+  if (ok && !stored)
+    ok = Run("SELECT 1 FROM saved_games WHERE account = ?1 AND name = ?2",
+             [&](sqlite3_stmt* s) {
+               BindText(s, 1, accountId);
+               BindText(s, 2, name);
+             },
+             [&](sqlite3_stmt*) { game.version = 1; }, "look for the saved game");
+  return ok ? std::optional(game) : std::nullopt;
+}
+
+std::optional<std::vector<SavedGameMetadata>> GamesDatabase::SavedGames(const std::string& accountId) {
+  std::vector<std::string> names;
+  bool ok = Run("SELECT g.name FROM saved_games g LEFT JOIN saved_game_info i ON i.account = g.account AND "
+                "i.name = g.name WHERE g.account = ?1 ORDER BY i.rowid DESC, g.name",
+                [&](sqlite3_stmt* s) { BindText(s, 1, accountId); },
+                [&](sqlite3_stmt* row) { names.push_back(ColumnText(row, 0)); }, "list the saved games");
+  std::vector<SavedGameMetadata> games;
+  for (const std::string& name : names) {
+    auto game = ok ? SavedGameInfo(accountId, name) : std::nullopt;
+    ok = game.has_value();
+    if (ok) games.push_back(std::move(*game));
+  }
+  return ok ? std::optional(games) : std::nullopt;
+}
+
+std::optional<SavedGameMetadata> GamesDatabase::CommitSavedGame(const std::string& accountId,
+                                                                const SavedGameMetadata& opened,
+                                                                const SavedGameUpdate& update,
+                                                                const std::string& data) {
+  std::optional<SavedGameMetadata> result;
+  const bool ok = Transaction(
+      [&] {
+        std::optional<SavedGameMetadata> stored = SavedGameInfo(accountId, opened.fileName);
+        if (!stored) return false;
+        const bool conflict = stored->version != opened.version;
+        if (conflict && stored->playedTimeMs >= update.playedTimeMs) {
+          Log::Info(LogCategory::Service, "Games service: saved game '" + opened.fileName +
+                                              "' changed on another device since it was opened; that copy was "
+                                              "played longer and stays");
+          result = stored;
+          return true;
+        }
+        if (conflict)
+          Log::Info(LogCategory::Service, "Games service: saved game '" + opened.fileName +
+                                              "' changed on another device since it was opened; this copy was "
+                                              "played longer and replaces it");
+        const std::int64_t version = stored->version + 1;
+        const bool written =
+            WriteSavedGame(accountId, opened.fileName, data) &&
+            Run("INSERT INTO saved_game_info(account, name, played_ms, description, cover, version) "
+                "VALUES(?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(account, name) DO UPDATE SET played_ms = excluded.played_ms, "
+                "description = excluded.description, cover = excluded.cover, version = excluded.version",
+                [&](sqlite3_stmt* s) {
+                  BindText(s, 1, accountId);
+                  BindText(s, 2, opened.fileName);
+                  sqlite3_bind_int64(s, 3, update.playedTimeMs);
+                  BindText(s, 4, update.description);
+                  sqlite3_bind_blob(s, 5, update.coverPng.data(), static_cast<int>(update.coverPng.size()),
+                                    SQLITE_TRANSIENT);
+                  sqlite3_bind_int64(s, 6, version);
+                },
+                nullptr, "describe the saved game");
+        if (written)
+          result = SavedGameMetadata{opened.fileName, update.playedTimeMs, update.description, version,
+                                     !update.coverPng.empty()};
+        return written;
+      },
+      "commit the saved game");
+  return ok ? result : std::nullopt;
+}
+
+bool GamesDatabase::DeleteSavedGame(const std::string& accountId, const std::string& name) {
+  return Transaction(
+      [&] {
+        const auto bind = [&](sqlite3_stmt* s) {
+          BindText(s, 1, accountId);
+          BindText(s, 2, name);
+        };
+        return Run("DELETE FROM saved_games WHERE account = ?1 AND name = ?2", bind, nullptr, "delete the saved game") &&
+               Run("DELETE FROM saved_game_info WHERE account = ?1 AND name = ?2", bind, nullptr,
+                   "delete the saved-game description");
+      },
+      "delete the saved game");
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@
 #include "engine/games/AchievementState.h"
 #include "engine/games/GamesAccount.h"
 #include "engine/games/LeaderboardScore.h"
+#include "engine/games/SavedGameMetadata.h"
+#include "engine/games/SavedGameUpdate.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,6 +50,16 @@ class GamesDatabase {
   bool WriteSavedGame(const std::string& accountId, const std::string& name, const std::string& data);
   // Outer empty: the read failed; inner empty: nothing saved under the name.
   std::optional<std::optional<std::string>> ReadSavedGame(const std::string& accountId, const std::string& name);
+  // The saved game's description as stored now; version 0 when nothing is stored under the name.
+  std::optional<SavedGameMetadata> SavedGameInfo(const std::string& accountId, const std::string& name);
+  // The account's saved games, most recently committed first.
+  std::optional<std::vector<SavedGameMetadata>> SavedGames(const std::string& accountId);
+  // Stores data and description in one transaction and returns what is stored afterwards. A commit
+  // made from an older version than the stored one is a conflict: the copy with the longer played
+  // time stays (the stored one on a tie).
+  std::optional<SavedGameMetadata> CommitSavedGame(const std::string& accountId, const SavedGameMetadata& opened,
+                                                   const SavedGameUpdate& update, const std::string& data);
+  bool DeleteSavedGame(const std::string& accountId, const std::string& name);
 
  private:
   using Binder = std::function<void(sqlite3_stmt*)>;
@@ -56,6 +68,7 @@ class GamesDatabase {
   explicit GamesDatabase(sqlite3* connection);
   static bool SetAside(const std::filesystem::path& file);
   bool Prepare(const std::filesystem::path& file);
+  bool Transaction(const std::function<bool()>& writes, const char* what);
   bool Run(const char* sql, const Binder& bind, const RowReader& row, const char* what);
   std::string ErrorText() const;
 

@@ -8,6 +8,9 @@
 #include "engine/games/AchievementState.h"
 #include "engine/games/GamesAccount.h"
 #include "engine/games/LeaderboardScore.h"
+#include "engine/games/SavedGameMetadata.h"
+#include "engine/games/SavedGameStatus.h"
+#include "engine/games/SavedGameUpdate.h"
 
 namespace eng {
 
@@ -20,6 +23,8 @@ class IGamesService {
   using Achievements = std::function<void(bool success, std::vector<AchievementState>)>;
   using Scores = std::function<void(bool success, std::vector<LeaderboardScore>)>;
   using SavedGame = std::function<void(bool success, std::optional<std::string> data)>;
+  using SavedGameOpened = std::function<void(SavedGameStatus status, SavedGameMetadata game)>;
+  using SavedGameData = std::function<void(SavedGameStatus status, std::optional<std::string> data)>;
 
   struct Configuration {
     bool savedGames = false;  // saved-game requests fail unless enabled
@@ -45,6 +50,16 @@ class IGamesService {
   virtual void WriteSavedGame(const std::string& name, const std::string& data, Done done) = 0;
   // No data (and success) when nothing is saved under the name.
   virtual void ReadSavedGame(const std::string& name, SavedGame done) = 0;
+
+  // The saved-games client: open by name (created when missing) with the conflict rule "the copy
+  // played longest wins"; the chooser of at most `maxEntries` saved games; a commit of new data
+  // and description to an opened game; a read of an opened game's data (none when empty).
+  virtual void OpenSavedGame(const std::string& fileName, SavedGameOpened done) = 0;
+  virtual void ShowSavedGameChooser(const std::string& title, int maxEntries, bool allowCreate, bool allowDelete,
+                                    SavedGameOpened done) = 0;
+  virtual void CommitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                               SavedGameOpened done) = 0;
+  virtual void ReadSavedGameData(const SavedGameMetadata& game, SavedGameData done) = 0;
 
   // The service's own screens.
   virtual void ShowLeaderboard(const std::string& board) = 0;

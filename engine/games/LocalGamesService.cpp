@@ -181,6 +181,117 @@ void LocalGamesService::ReadSavedGame(const std::string& name, SavedGame done) {
   });
 }
 
+bool LocalGamesService::SavedGamesAllowed(const char* request) {
+  if (!NeedsUser(request)) return false;
+  if (configuration_.savedGames) return true;
+  Log::Warning(LogCategory::Service, std::string("Games service: saved games are not enabled; ") + request + " refused");
+  return false;
+}
+
+void LocalGamesService::AnswerOpened(SavedGameOpened done, SavedGameStatus status, SavedGameMetadata game) {
+  Answer([done = std::move(done), status, game = std::move(game)] {
+    if (done) done(status, game);
+  });
+}
+
+void LocalGamesService::OpenSavedGame(const std::string& fileName, SavedGameOpened done) {
+  if (!SavedGamesAllowed("saved-game open")) return AnswerOpened(std::move(done), SavedGameStatus::NotAuthorized, {});
+  if (fileName.empty()) return AnswerOpened(std::move(done), SavedGameStatus::BadInput, {});
+  std::optional<SavedGameMetadata> game = database_->SavedGameInfo(user_->id, fileName);
+  if (!game) return AnswerOpened(std::move(done), SavedGameStatus::InternalError, {});
+  AnswerOpened(std::move(done), SavedGameStatus::Success, std::move(*game));
+}
+
+void LocalGamesService::ShowSavedGameChooser(const std::string& title, int maxEntries, bool allowCreate,
+                                             bool allowDelete, SavedGameOpened done) {
+  if (!SavedGamesAllowed("saved-game chooser")) return AnswerOpened(std::move(done), SavedGameStatus::NotAuthorized, {});
+  if (savedGameChoice_) {
+    Log::Info(LogCategory::Service, "Games service: a saved-game choice is already waiting; this one is refused");
+    return AnswerOpened(std::move(done), SavedGameStatus::Canceled, {});
+  }
+  savedGameChoice_ = SavedGameChoice{title, maxEntries, allowCreate, allowDelete, std::move(done)};
+  if (headlessSavedGame_) {
+    if (headlessSavedGame_->empty() && allowCreate) return ChooseSavedGame({});
+    auto game = database_->SavedGameInfo(user_->id, *headlessSavedGame_);
+    if (game && game->version > 0) return ChooseSavedGame(*game);
+    return CancelSavedGameChoice();
+  }
+  ShowSavedGames();
+}
+
+void LocalGamesService::ShowSavedGames() {
+  ClosePage();
+  const SavedGameChoice& choice = *savedGameChoice_;
+  const auto games = database_->SavedGames(user_->id);
+  GamesPage* page = GamesPage::Open(choice.title);
+  if (!games) page->AddLine("Saved games cannot be read now");
+  else if (games->empty()) page->AddLine("No saved games yet");
+  int shown = 0;
+  for (const SavedGameMetadata& game : games.value_or(std::vector<SavedGameMetadata>{})) {
+    if (shown++ >= choice.maxEntries) break;
+    page->AddButton(game.fileName + "  " + game.description, [weak = weak_from_this(), game] {
+      if (auto service = weak.lock()) service->ChooseSavedGame(game);
+    });
+    if (choice.allowDelete)
+      page->AddButton("Delete " + game.fileName, [weak = weak_from_this(), name = game.fileName] {
+        if (auto service = weak.lock()) service->DeleteSavedGame(name);
+      });
+  }
+  if (choice.allowCreate)
+    page->AddButton("New saved game", [weak = weak_from_this()] {
+      if (auto service = weak.lock()) service->ChooseSavedGame({});
+    });
+  page->AddButton("Cancel", [weak = weak_from_this()] {
+    if (auto service = weak.lock()) service->CancelSavedGameChoice();
+  });
+  page_ = page;
+}
+
+void LocalGamesService::ChooseSavedGame(const SavedGameMetadata& game) {
+  if (!savedGameChoice_) return;
+  SavedGameOpened done = std::move(savedGameChoice_->done);
+  savedGameChoice_.reset();
+  ClosePage();
+  AnswerOpened(std::move(done), SavedGameStatus::Success, game);
+}
+
+void LocalGamesService::CancelSavedGameChoice() {
+  if (!savedGameChoice_) return;
+  SavedGameOpened done = std::move(savedGameChoice_->done);
+  savedGameChoice_.reset();
+  ClosePage();
+  Trace("saved-game choice cancelled");
+  AnswerOpened(std::move(done), SavedGameStatus::Canceled, {});
+}
+
+void LocalGamesService::DeleteSavedGame(const std::string& fileName) {
+  if (!savedGameChoice_ || !savedGameChoice_->allowDelete || !user_ || !database_) return;
+  if (database_->DeleteSavedGame(user_->id, fileName))
+    Log::Info(LogCategory::Service, "Games service: saved game '" + fileName + "' deleted");
+  ShowSavedGames();
+}
+
+void LocalGamesService::CommitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update,
+                                        const std::string& data, SavedGameOpened done) {
+  if (!SavedGamesAllowed("saved-game commit")) return AnswerOpened(std::move(done), SavedGameStatus::NotAuthorized, {});
+  if (game.fileName.empty()) return AnswerOpened(std::move(done), SavedGameStatus::BadInput, {});
+  std::optional<SavedGameMetadata> stored = database_->CommitSavedGame(user_->id, game, update, data);
+  if (!stored) return AnswerOpened(std::move(done), SavedGameStatus::InternalError, game);
+  AnswerOpened(std::move(done), SavedGameStatus::Success, std::move(*stored));
+}
+
+void LocalGamesService::ReadSavedGameData(const SavedGameMetadata& game, SavedGameData done) {
+  std::optional<std::optional<std::string>> data;
+  SavedGameStatus status = SavedGameStatus::NotAuthorized;
+  if (SavedGamesAllowed("saved-game read")) {
+    data = database_->ReadSavedGame(user_->id, game.fileName);
+    status = data ? SavedGameStatus::Success : SavedGameStatus::InternalError;
+  }
+  Answer([done = std::move(done), status, data = std::move(data)] {
+    if (done) done(status, data.value_or(std::nullopt));
+  });
+}
+
 void LocalGamesService::ShowChoice(const std::vector<GamesAccount>& accounts) {
   ClosePage();
   GamesPage* page = GamesPage::Open("Sign in");

@@ -37,6 +37,12 @@ class LocalGamesService : public IGamesService, public std::enable_shared_from_t
   void LoadScores(const std::string& board, Scores done) override;
   void WriteSavedGame(const std::string& name, const std::string& data, Done done) override;
   void ReadSavedGame(const std::string& name, SavedGame done) override;
+  void OpenSavedGame(const std::string& fileName, SavedGameOpened done) override;
+  void ShowSavedGameChooser(const std::string& title, int maxEntries, bool allowCreate, bool allowDelete,
+                            SavedGameOpened done) override;
+  void CommitSavedGame(const SavedGameMetadata& game, const SavedGameUpdate& update, const std::string& data,
+                       SavedGameOpened done) override;
+  void ReadSavedGameData(const SavedGameMetadata& game, SavedGameData done) override;
 
   void ShowLeaderboard(const std::string& board) override;
   void ShowAchievements() override;
@@ -48,6 +54,12 @@ class LocalGamesService : public IGamesService, public std::enable_shared_from_t
   void CancelSignIn();
   // Runs without a screen: an interactive sign-in takes this account at once, without a page.
   void SetHeadlessChoice(std::optional<std::string> accountId) { headlessChoice_ = std::move(accountId); }
+  // Runs without a screen: the saved-game chooser takes this name at once ("" for a new game).
+  void SetHeadlessSavedGameChoice(std::optional<std::string> fileName) { headlessSavedGame_ = std::move(fileName); }
+  // The saved-game chooser's answers: its page's buttons call these.
+  void ChooseSavedGame(const SavedGameMetadata& game);
+  void CancelSavedGameChoice();
+  void DeleteSavedGame(const std::string& fileName);
   // The service's screen now shown, if any.
   GamesPage* page() const { return page_.get(); }
 
@@ -62,6 +74,9 @@ class LocalGamesService : public IGamesService, public std::enable_shared_from_t
   void SignIn(const GamesAccount& account);
   void ShowChoice(const std::vector<GamesAccount>& accounts);
   void ClosePage();
+  bool SavedGamesAllowed(const char* request);
+  void AnswerOpened(SavedGameOpened done, SavedGameStatus status, SavedGameMetadata game);
+  void ShowSavedGames();
   void Trace(const std::string& text) const;
 
   std::filesystem::path file_;
@@ -71,6 +86,15 @@ class LocalGamesService : public IGamesService, public std::enable_shared_from_t
   std::optional<GamesAccount> user_;
   std::optional<Done> choice_;  // the sign-in waiting for the player's choice
   std::optional<std::string> headlessChoice_;
+  std::optional<std::string> headlessSavedGame_;
+  struct SavedGameChoice {
+    std::string title;
+    int maxEntries;
+    bool allowCreate;
+    bool allowDelete;
+    SavedGameOpened done;
+  };
+  std::optional<SavedGameChoice> savedGameChoice_;  // the chooser waiting for the player
   std::vector<std::function<void()>> answers_;
   Ref<GamesServicePump> pump_;
   Ref<GamesPage> page_;

@@ -7,6 +7,7 @@
 
 #include "data/tables/BF_Table.h"
 #include "data/DataManager.h"
+#include "data/bundle/DeviceViewModel.h"
 #include "data/define/Define.h"
 #include "data/prefs/EncryptedPlayerPrefs.h"
 #include "data/define/eLanguage.h"
@@ -101,6 +102,8 @@ void BF_App::InstallBindings() {
   _ioc.Register<FightingMultiViewModel>();
   // The room service hands the match's packets to the same model.
   _ioc.RegisterFactory<IMultiPacketReceiver>([this] { return _ioc.GetInstance<FightingMultiViewModel>(); });
+  // The settings screen's view of the same bundle's device group.
+  if (bundle) _ioc.RegisterFactory<DeviceViewModel>([bundle] { return std::make_shared<DeviceViewModel>(bundle); });
   ZRPlatform::Instance().CloudInit();
 }
 

@@ -136,6 +136,54 @@ TEST_F(LocalGamesServiceTest, ASavedGameIsReadBackByItsOwnerOnly) {
             (Read{true, std::nullopt}));
 }
 
+TEST_F(LocalGamesServiceTest, ASavedGameThatCannotBeReadIsAFailureNotAnEmptyGame) {
+  auto service = MakeService();
+  ASSERT_TRUE(SignIn(*service, kDefaultPlayer));
+  EXPECT_EQ(Answer<std::tuple<bool>>([&](auto done) { service->WriteSavedGame("ZRAutosaved_v3", "data", done); }),
+            std::tuple{true});
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TABLE saved_games", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  eng::Log::ScopedCapture log;
+  using Read = std::tuple<bool, std::optional<std::string>>;
+  EXPECT_EQ(Answer<Read>([&](auto done) { service->ReadSavedGame("ZRAutosaved_v3", done); }),
+            (Read{false, std::nullopt}));
+}
+
+TEST_F(LocalGamesServiceTest, ACommitFromAStaleCopyKeepsTheCopyPlayedLonger) {
+  auto phone = MakeService();
+  auto tablet = MakeService();
+  ASSERT_TRUE(SignIn(*phone, kDefaultPlayer));
+  ASSERT_TRUE(SignIn(*tablet, kDefaultPlayer));
+  using Opened = std::tuple<eng::SavedGameStatus, eng::SavedGameMetadata>;
+  auto open = [&](LocalGamesService& s) {
+    return std::get<1>(*Answer<Opened>([&](auto done) { s.OpenSavedGame("ZRAutosaved_v3", done); }));
+  };
+  auto commit = [&](LocalGamesService& s, const eng::SavedGameMetadata& game, std::int64_t played, const char* data) {
+    eng::SavedGameUpdate update;
+    update.playedTimeMs = played;
+    update.description = data;
+    return *Answer<Opened>([&](auto done) { s.CommitSavedGame(game, update, data, done); });
+  };
+  const struct {
+    std::int64_t phonePlayed, tabletPlayed;
+    const char* kept;
+  } cases[] = {{5000, 100, "phone"}, {100, 5000, "tablet"}, {700, 700, "phone"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    const eng::SavedGameMetadata phoneCopy = open(*phone);
+    const eng::SavedGameMetadata tabletCopy = open(*tablet);
+    EXPECT_EQ(std::get<0>(commit(*phone, phoneCopy, c.phonePlayed, "phone")), eng::SavedGameStatus::Success);
+    const Opened late = commit(*tablet, tabletCopy, c.tabletPlayed, "tablet");
+    EXPECT_EQ(std::get<0>(late), eng::SavedGameStatus::Success);
+    EXPECT_EQ(std::get<1>(late).description, c.kept);
+    using Data = std::tuple<eng::SavedGameStatus, std::optional<std::string>>;
+    EXPECT_EQ(Answer<Data>([&](auto done) { phone->ReadSavedGameData(open(*phone), done); }),
+              (Data{eng::SavedGameStatus::Success, std::string(c.kept)}));
+  }
+}
+
 TEST_F(LocalGamesServiceTest, TheAccountSwitchKeepsEachAccountsAchievements) {
   auto service = MakeService();
   ASSERT_TRUE(SignIn(*service, kDefaultPlayer));

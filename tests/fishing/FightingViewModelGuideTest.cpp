@@ -62,6 +62,7 @@ TEST_F(GuideTest, TheFirstCastsGuideEndsTheFirstStrikeLessonAtItsSecondClose) {
   EXPECT_EQ(fight->m_wTutorialTextID, 3);
   EXPECT_TRUE(fight->m_flagFirstStrikeTutorial);
   Close();
+  EXPECT_EQ(fight->m_wTutorialTextID, 4);
   EXPECT_FALSE(fight->m_flagFirstStrikeTutorial);
   EXPECT_FALSE(BF_PopupManager::ActivePopup());
 }

@@ -115,8 +115,8 @@ TEST_F(PopupUiViewControllerTest, AdOfferQuestionsShowTheirEffectOnTheSecondLine
   popup = BF_PopupManager::SpawnCommonPopup();
   popup->uiBaseSelectPopup("Popup_103", 9);
   EXPECT_EQ(popup->_noticeAdBuffTxt, "Common_Title_Unlimited_Hook_M");
-  popup->OnOkButton();  // the video is not in this build: nothing happens
-  EXPECT_TRUE(BF_PopupManager::ActivePopup());
+  popup->OnCancelButton();
+  EXPECT_FALSE(BF_PopupManager::ActivePopup());
 }
 
 TEST_F(PopupUiViewControllerTest, UnlistedSelectTypeBindsNeitherButton) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/define/DefineSettings.h"
 #include "data/bundle/PlayerBundleV1.h"
 #include "data/tables/BF_Table.h"
 #include "data/tables/TableMap.h"
@@ -29,6 +30,7 @@
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/localization/LocalizationPackage.h"
 #include "lobby/PopupUiViewController.h"
+#include "lobby/VelmoraCsRewardLookup.h"
 #include "model/PlayerViewModel.h"
 #include "support/Harness.h"
 
@@ -86,6 +88,8 @@ class BF_PopupManagerTest : public ::testing::Test {
     BF_App::Instance().InstallBindings();
     BF_PopupManager::Init();
     eng::Device::SetReachability(reachability_);
+    // A reward server is set, so the customer-service route shows its question (nothing is sent).
+    VelmoraCsRewardLookup::rewardServerHost = "http://127.0.0.1:33364";
 
     auto backend = std::make_unique<eng::NullAudioBackend>(8000);
     backend_ = backend.get();
@@ -93,6 +97,7 @@ class BF_PopupManagerTest : public ::testing::Test {
     SwitchSound(true, true);
   }
   ~BF_PopupManagerTest() override {
+    VelmoraCsRewardLookup::rewardServerHost = TARNWICK_REWARD_SERVER_HOST;
     eng::AudioMixer::Instance().Close();
     eng::Device::Reset();
     eng::Time::SetTimeScale(1);
@@ -265,7 +270,7 @@ TEST_F(BF_PopupManagerTest, PopSoundBeforeTheQuestionsNeedsSoundAndEffectsOn) {
     BF_PopupManager::OpenQuestPopup();
     BF_PopupManager::OpenVelmoraCsPopup();
     EXPECT_EQ(Plays("FX_UI_Pop"), 3 * c.pops) << c.sound << c.effect;
-    EXPECT_EQ(Front()->_noticeTxt, "") << "the customer-service question is in front";
+    EXPECT_TRUE(Front()->_velmoraCsRootShown) << "the customer-service question is in front";
     while (BF_PopupManager::ActivePopup()) Front()->OnBackKey();
   }
 }
