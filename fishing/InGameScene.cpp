@@ -9,6 +9,7 @@
 #include "engine/world/Camera.h"
 #include "collection/book/FishBookPageLayout.h"
 #include "collection/book/TreasureBookPageLayout.h"
+#include "collection/tank/AquaScene.h"
 #include "data/tables/BF_Table.h"
 #include "fishing/FishingSpotTemplates.h"
 #include "fishing/InGameCameraClips.h"
@@ -31,6 +32,8 @@ void InGameScene::Register() {
   // Pages of the game scene that the lobby and the menu open.
   FishBookPageLayout::Register();
   TreasureBookPageLayout::Register();
+  // The tank selection page and the aquarium scene it leads to.
+  AquaScene::Register();
 }
 
 void InGameScene::Build() {

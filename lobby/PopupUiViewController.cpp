@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "collection/tank/AquaViewController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Graphics.h"
@@ -23,6 +24,12 @@
 #include "model/QuestManager.h"
 
 namespace {
+
+// The aquarium page registers itself in the app container while it is open.
+AquaViewController* AquaPage() {
+  eng::DiContainer& ioc = BaseFrame::BF_App::Ioc();
+  return ioc.IsRegistered<AquaViewController>() ? ioc.GetInstance<AquaViewController>().get() : nullptr;
+}
 
 using BaseFrame::BF_Localization;
 using BaseFrame::BF_Sound;
@@ -439,6 +446,15 @@ void PopupUiViewController::SetActiveAquaPopup(bool /*flagMaxFish*/, int Message
     _noticeTxt.replace(at, 3, std::to_string(fishCount));
   _rewardItemTxt = isPrice ? price : std::string();
   _rewardItemImg = isFood ? "IC_feed" : "IC_coin";
+  // A question: OK completes the aquarium page's action (it closes this popup itself).
+  _btnGroupShown = true;
+  _okAction = [] {
+    if (AquaViewController* page = AquaPage()) page->PopupOkBtnAction();
+  };
+  _cancelAction = [this] {
+    if (AquaViewController* page = AquaPage()) page->PopupCancelBtnAction();
+    OnBackKey();
+  };
 }
 
 void PopupUiViewController::SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,

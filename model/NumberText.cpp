@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "data/prefs/PrefsTextForm.h"
 
@@ -22,4 +23,14 @@ std::string NumberText::N2(double value) {
   text += plain.substr(point);
   const bool negative = value < 0 && text.find_first_not_of("0.,") != std::string::npos;
   return negative ? "-" + text : text;
+}
+
+std::string NumberText::N0(long long value) {
+  const std::string plain = std::to_string(value < 0 ? -static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value));
+  std::string text;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (i > 0 && (plain.size() - i) % 3 == 0) text += ',';
+    text += plain[i];
+  }
+  return value < 0 ? "-" + text : text;
 }

@@ -16,6 +16,7 @@
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
 #include "platform/StorePurchaseHooks.h"
+#include "platform/ZRADs.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void AquaSlotManager::OnDestroy() {
   hooks.addFishFood = nullptr;
   hooks.saveAquarium = nullptr;
   StorePurchaseHooks::Installed().openAquariumTank = nullptr;
+  ZRADs::Instance().m_AdCombine->hooks.addFishFood = nullptr;
   if (BaseFrame::BF_App::HasInstance()) BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = nullptr;
 }
 
@@ -73,6 +75,10 @@ void AquaSlotManager::InstallHooks() {
   hooks.addFishFood = [](int gain) { Instance().m_FishFood += gain; };
   hooks.saveAquarium = [] { Instance().OnDataSave(); };
   StorePurchaseHooks::Installed().openAquariumTank = [](int tank) { Instance().OpenBoughtTank(tank); };
+  // The feed video: shown by the ad front, its reward added and saved here.
+  ZRADCombine& ads = *ZRADs::Instance().m_AdCombine;
+  ads.hooks.addFishFood = [](int units) { Instance().AddFishFood(units); };
+  showFeedVideo = [] { ZRADs::Instance().m_AdCombine->ShowRewardBasedVideo(); };
   if (BaseFrame::BF_App::HasInstance()) {
     BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = [] { Instance().OnDataSave(); };
   }

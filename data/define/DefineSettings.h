@@ -30,6 +30,10 @@
 #ifndef TARNWICK_CROSS_PROMOTION_AOS_ID
 #define TARNWICK_CROSS_PROMOTION_AOS_ID "com.velmora.qemb"
 #endif
+// The maker's refund-policy page for Korea, opened from the tank selection.
+#ifndef TARNWICK_REFUND_POLICY_URL_KR
+#define TARNWICK_REFUND_POLICY_URL_KR ""
+#endif
 #ifndef TARNWICK_FAN_PAGE_URL
 #define TARNWICK_FAN_PAGE_URL ""
 #endif
