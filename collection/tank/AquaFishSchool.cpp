@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kModelScale = 0.45f;   // the fishing spot's models are made for a wider view
+constexpr float kModelScale = 2.4f;  // the fishing spot's models are made for a nearer camera
 constexpr float kFramesPerSecond = 60;  // acceleration and brake are given per frame at 60
 constexpr float kArriveRadius = 0.2f;   // school units
 constexpr float kSlowRadius = 0.8f;     // braking starts here

@@ -124,7 +124,7 @@ void BuildGrowPanel(AquaViewController& page, Transform* root) {
   W::Picture("Water", t, "water", {-118, 10}, {196, 230});
   GameObject* view = W::Node("ModelView", t, {-118, 10}, {196, 230});
   auto* model = view->AddComponent<InterfaceModelView>();
-  model->canvasUnitsPerWorldUnit = 110;
+  model->canvasUnitsPerWorldUnit = 70;
   eng::Button* spot = view->AddComponent<eng::Button>();
   Bind(spot, [&page] { page.FishGrowSpotBtnAction(); });
   page.m_pMoveEffect = W::Picture("MoveEffect", view->transform(), "bubble", {0, 0}, {180, 140}, UiKit::Hex("#ffd84a"))
@@ -224,8 +224,8 @@ AquaCell* AquaPageLayout::BuildCell(AquaViewController& page, Transform* content
         W::Picture("Star" + std::to_string(i), f, "star", {static_cast<float>(i - 2) * 20, 52}, {18, 18}, W::kGold)->gameObject();
   }
   cell->m_pName = W::Label("Name", f, "", {0, -16}, {kCellWidth - 8, 26}, 20);
-  cell->m_pSize = W::Label("Size", f, "", {-10, -40}, {76, 24}, 20, W::kPanelText, eng::TextAnchor::MiddleRight);
-  cell->m_pUnit = W::Label("Unit", f, "", {38, -40}, {36, 24}, 18, W::kPanelText, eng::TextAnchor::MiddleLeft);
+  cell->m_pSize = W::Label("Size", f, "", {-16, -40}, {70, 24}, 18, W::kPanelText, eng::TextAnchor::MiddleRight);
+  cell->m_pUnit = W::Label("Unit", f, "", {38, -40}, {34, 24}, 16, W::kPanelText, eng::TextAnchor::MiddleLeft);
   W::Picture("GaugeBack", f, "gauge_frame", {0, -56}, {104, 12});
   eng::Image* gauge = W::Picture("Gauge", f, "toggle_on", {0, -56}, {100, 8});
   gauge->type = eng::Image::Type::Filled;

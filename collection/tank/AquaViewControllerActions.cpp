@@ -206,8 +206,7 @@ void AquaViewController::PopupOkBtnAction() {
       AquaSlot* fish = SelectedFish();
       if (!fish) return;
       BF_Sound::Instance().PlayEffect(eSound::FX_UI_Coin);
-      const AquaSlot picked = *fish;
-      const auto sold = AquaSale::SellOne(aquarium, picked, Now());
+      const auto sold = AquaSale::SellOne(aquarium, *fish, Now());
       if (!sold) return;
       CountFullyGrownSold(sold->fullyGrownSold);
       if (sold->fullyGrownSold > 0) ShowPendingLevelUp();
