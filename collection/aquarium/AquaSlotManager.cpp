@@ -75,10 +75,8 @@ void AquaSlotManager::InstallHooks() {
   hooks.addFishFood = [](int gain) { Instance().m_FishFood += gain; };
   hooks.saveAquarium = [] { Instance().OnDataSave(); };
   StorePurchaseHooks::Installed().openAquariumTank = [](int tank) { Instance().OpenBoughtTank(tank); };
-  // The feed video: shown by the ad front, its reward added and saved here.
-  ZRADCombine& ads = *ZRADs::Instance().m_AdCombine;
-  ads.hooks.addFishFood = [](int units) { Instance().AddFishFood(units); };
-  showFeedVideo = [] { ZRADs::Instance().m_AdCombine->ShowRewardBasedVideo(); };
+  // The feed video's reward, paid by the ad front, is added and saved here.
+  ZRADs::Instance().m_AdCombine->hooks.addFishFood = [](int units) { Instance().AddFishFood(units); };
   if (BaseFrame::BF_App::HasInstance()) {
     BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = [] { Instance().OnDataSave(); };
   }

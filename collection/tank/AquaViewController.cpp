@@ -99,6 +99,8 @@ void AquaViewController::Start() {
   hooks.showAquariumFeedStock = [self] {
     if (AquaViewController* page = self.get()) page->ShowFeedStock();
   };
+  // The feed offer's video is the ad front's rewarded video.
+  if (!Aquarium().showFeedVideo) Aquarium().showFeedVideo = [] { ZRADs::Instance().m_AdCombine->ShowRewardBasedVideo(); };
 }
 
 void AquaViewController::OnDestroy() {
