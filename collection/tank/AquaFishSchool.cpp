@@ -21,6 +21,8 @@ constexpr float kFramesPerSecond = 60;  // acceleration and brake are given per 
 constexpr float kArriveRadius = 0.2f;   // school units
 constexpr float kSlowRadius = 0.8f;     // braking starts here
 constexpr float kTiltDegrees = 25;
+constexpr float kGlass = 1.25f;     // the tank's walls, as a share of the half area
+constexpr float kWallTurn = 3;      // turn rate, per second, of a fish outside its area
 constexpr const char* kFeedingRoutine = "OnFeeding";
 
 float Between(float a, float b) { return eng::Random::Range(a, b); }
@@ -157,7 +159,13 @@ void AquaFishSchool::Steer(AquaSchoolFish& fish, float seconds) {
     return;
   }
   const eng::Vector3 wanted = to / distance;
-  const float turn = std::clamp(std::abs(fish.damping) * seconds, 0.0f, 1.0f);
+  const eng::Vector3 half = settings.spawnArea * 0.5f + eng::Vector3{1e-3f, 1e-3f, 1e-3f};
+  const eng::Vector3 off = fish.position - centre_;
+  const bool outside = std::abs(off.x) > half.x || std::abs(off.y) > half.y || std::abs(off.z) > half.z;
+  if (!outside) fish.inTank = true;
+  // Out of its area a fish turns back quickly, so a slow turner does not swim through the glass.
+  const float rate = outside ? std::max(std::abs(fish.damping), kWallTurn) : std::abs(fish.damping);
+  const float turn = std::clamp(rate * seconds, 0.0f, 1.0f);
   const eng::Vector3 heading = eng::Vector3::Lerp(fish.heading, wanted, turn);
   if (heading.magnitude() > 1e-4f) fish.heading = heading.normalized();
   const float frames = seconds * kFramesPerSecond;
@@ -167,6 +175,11 @@ void AquaFishSchool::Steer(AquaSchoolFish& fish, float seconds) {
     fish.speed = std::min(fish.cruiseSpeed, fish.speed + settings.acceleration * frames);
   }
   fish.position += fish.heading * (fish.speed * settings.speedMultiplier * seconds);
+  if (!fish.inTank) return;  // a fish coming in from outside swims in first
+  const eng::Vector3 glass = half * kGlass;
+  fish.position = centre_ + eng::Vector3{std::clamp(fish.position.x - centre_.x, -glass.x, glass.x),
+                                         std::clamp(fish.position.y - centre_.y, -glass.y, glass.y),
+                                         std::clamp(fish.position.z - centre_.z, -glass.z, glass.z)};
 }
 
 // Fish face the way they swim, nose tilted with the climb; the model keeps its own scale.

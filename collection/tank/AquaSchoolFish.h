@@ -20,4 +20,5 @@ class AquaSchoolFish : public eng::Component {
   float speed = 0;        // school units a second, before the multiplier
   float cruiseSpeed = 1;  // drawn from the school's speed band
   float damping = 1;      // drawn from the school's damping band
+  bool inTank = false;    // has reached the area once; from then on the glass holds it
 };
