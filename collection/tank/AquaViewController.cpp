@@ -201,6 +201,7 @@ void AquaViewController::OnForeground(const std::string& closedEntityName) {
   ViewController::OnForeground(closedEntityName);
   // The shop pops itself on the back key and hands the same key on to this page.
   if (DataManager::isShopBackAqua) m_shopBackFrame = eng::Time::frameCount();
+  DataManager::IsPrevPageAqua = false;
   if (!gameObject()->activeSelf()) {
     Show();
     return;
@@ -214,6 +215,9 @@ void AquaViewController::OnForeground(const std::string& closedEntityName) {
 
 void AquaViewController::OnBackground() {
   ViewController::OnBackground();
+  // Whatever opens over this page (the shop button, the top bar's coins, the no-money question's
+  // shop) opens over the aquarium.
+  DataManager::IsPrevPageAqua = true;
   if (m_pGrowSpot) m_pGrowSpot->gameObject()->SetActive(false);
   BF_Sound::Instance().StopEverything();
 }

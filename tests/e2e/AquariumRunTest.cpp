@@ -197,6 +197,31 @@ TEST_F(AquariumRunTest, TheBackKeyTheShopHandsBackIsSwallowedOnceAndAStaleFlagNe
       << "the first back key of this visit leaves the aquarium";
 }
 
+// The shop, opened over the page, takes the back key, pops itself and hands the same key on: the
+// page lets that one key go in that frame, and a later key is its own.
+TEST_F(AquariumRunTest, TheBackKeyTheShopHandsBackIsSwallowedInItsOwnFrameOnly) {
+  ASSERT_TRUE(game.ready);
+  AquaViewController* page = EnterTank(game, 0);
+  ASSERT_NE(page, nullptr);
+  page->m_isWatchMode = false;
+  page->OnBackground();  // the shop opens over the page
+  EXPECT_TRUE(DataManager::IsPrevPageAqua);
+  DataManager::isShopBackAqua = true;  // the shop's back key, in this frame
+  page->OnForeground("Shop_Ui");
+  EXPECT_FALSE(DataManager::IsPrevPageAqua);
+  page->OnBackKey();
+  EXPECT_TRUE(FlowNavigationHelper::HasPage(ePageUi::Aqua_Ui)) << "the shop's own key is not the page's";
+  // The shop hands the key on again, but this time the page does not get it in that frame.
+  page->OnBackground();
+  DataManager::isShopBackAqua = true;
+  page->OnForeground("Shop_Ui");
+  game.harness.StepFrames(3);
+  EXPECT_FALSE(DataManager::isShopBackAqua);
+  game.BackKey();
+  EXPECT_TRUE(game.StepUntil([] { return FlowNavigationHelper::HasPage(ePageUi::AquaSelect_Ui); }, 600))
+      << "the next back key leaves the aquarium";
+}
+
 // ---- Each action, and a kill right after it --------------------------------------
 
 struct Seen {
