@@ -8,6 +8,8 @@
 #include "collection/aquarium/AquaDateText.h"
 #include "collection/aquarium/AquaSlotManager.h"
 #include "data/DataManager.h"
+#include "data/prefs/SecurityPlayerPrefs.h"
+#include "engine/services/Log.h"
 #include "collection/tank/AquaCell.h"
 #include "collection/tank/AquaFishSchool.h"
 #include "collection/tank/AquaSelectViewController.h"
@@ -244,6 +246,27 @@ TEST_F(AquariumPageTest, TheTankSelectionShowsOwnedSaleableAndLockedTanks) {
   select->FishTankSlotBtnAction(0);
   EXPECT_TRUE(game.StepUntil([] { return FlowNavigationHelper::HasPage(ePageUi::Aqua_Ui); }, 600));
   EXPECT_EQ(Aquarium().m_SelectAquaID, 0);
+}
+
+// A save that names a fish or a tank the game does not have: the page opens on the rest, the
+// text as it was is kept aside, and nothing the player has is lost.
+TEST_F(AquariumPageTest, ASaveWithAnUnknownFishOrTankOpensOnTheRest) {
+  auto fish = [](int tank, int id) {
+    return ";" + std::to_string(tank) + ";False;False;" + std::to_string(id) + ";2;40.5;1;150;2026/12/30;12/30/2026 10:00:00;0;9000";
+  };
+  std::string text = "3;4;False";
+  for (int tank = 0; tank < 7; ++tank) text += std::string(tank == 0 ? ";True" : ";False") + ";False;10;01/01/0001 00:00:00;0";
+  text += fish(0, 20) + fish(0, 61234) + fish(9, 21);
+  SecurityPlayerPrefs::SetString("AquaSlotData", text);
+  Aquarium().m_flagDataLoad = false;
+  eng::Log::ScopedCapture log;
+  Aquarium().OnDataLoad();
+  AquaViewController* page = Enter(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->m_pFishControll->Fish().size(), 1u);
+  EXPECT_EQ(Aquarium().m_FishFood, 4);
+  EXPECT_TRUE(log.Contains(eng::Log::Level::Warning, {"61234"}) || log.Contains(eng::Log::Level::Error, {"61234"}));
+  EXPECT_EQ(SecurityPlayerPrefs::GetString("AquaSlotDataBackup", ""), text);
 }
 
 }  // namespace
