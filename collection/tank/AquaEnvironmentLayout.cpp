@@ -92,7 +92,7 @@ void AquaEnvironmentLayout::BuildBackground(Transform* parent, int tank) {
     Quad(t, "Water" + std::to_string(i), "white", {1, 1.0f / kBands + 0.002f}, colour, {0, 0.5f - share, 0}, kBackOrder);
   }
   Quad(t, "Light", "bubble", {1.3f, 0.25f}, Color{1, 1, 1, 0.18f}, {0, 0.46f, -0.001f}, kBackOrder + 1);
-  Quad(t, "Sand", "panel", {1.2f, 0.2f}, Color::Rgb(look.sand), {0, -0.36f, -0.002f}, kBackOrder + 3);
+  Quad(t, "Sand", "panel", {1.2f, 0.3f}, Color::Rgb(look.sand), {0, -0.36f, -0.002f}, kBackOrder + 3);
   for (int i = 0; i < look.rocks; ++i) {
     const float x = -0.38f + 0.19f * static_cast<float>((i * 3 + tank) % 5);
     const float size = 0.06f + 0.02f * static_cast<float>((i + tank) % 3);
@@ -103,7 +103,7 @@ void AquaEnvironmentLayout::BuildBackground(Transform* parent, int tank) {
     const float x = -0.42f + 0.84f * (static_cast<float>(i) + 0.5f) / static_cast<float>(look.plants);
     const float height = 0.12f + 0.05f * static_cast<float>((i * 7 + tank) % 4);
     Quad(t, "Plant" + std::to_string(i), "toggle_on", {0.035f, height}, Color::Rgb(look.plant),
-         {x, -0.3f + height / 2, -0.004f}, kBackOrder + 2)
+         {x, -0.3f + height / 2, -0.004f}, kBackOrder + 5)
         ->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, static_cast<float>((i % 3) - 1) * 8));
   }
 }

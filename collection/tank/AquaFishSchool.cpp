@@ -21,7 +21,7 @@ constexpr float kFramesPerSecond = 60;  // acceleration and brake are given per 
 constexpr float kArriveRadius = 0.2f;   // school units
 constexpr float kSlowRadius = 0.8f;     // braking starts here
 constexpr float kTiltDegrees = 25;
-constexpr float kGlass = 1.25f;     // the tank's walls, as a share of the half area
+constexpr float kGlass = 1.1f;      // the tank's walls, as a share of the half area
 constexpr float kWallTurn = 3;      // turn rate, per second, of a fish outside its area
 constexpr const char* kFeedingRoutine = "OnFeeding";
 

@@ -32,7 +32,7 @@ constexpr float kHeaderY = 455;
 constexpr float kMenuY = -560;
 constexpr float kListY = -190;
 constexpr float kDetailY = 282;
-constexpr float kMoveRowHeight = 100;
+constexpr float kMoveRowHeight = 96;
 
 std::string Common(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextCommon(key); }
 std::string Aqua(const char* key) { return BaseFrame::BF_Localization::Instance().GetTextAquarium(key); }
@@ -51,11 +51,13 @@ eng::Button* FittedButton(const char* name, Transform* parent, const char* sprit
 void BuildHeader(AquaViewController& page, Transform* root) {
   page.m_pBackBtn = W::TextButton("BackBtn", root, "button", "<", {-296, kHeaderY}, {96, 88});
   Bind(page.m_pBackBtn.get(), [&page] { page.OnBackKey(); });
-  GameObject* plate = W::Node("TankPlate", root, {-44, kHeaderY}, {380, 80});
+  GameObject* header = W::Stretched("Header", root);
+  page.m_pHeaderGroup = header;
+  GameObject* plate = W::Node("TankPlate", header->transform(), {-44, kHeaderY}, {380, 80});
   W::Picture("Paper", plate->transform(), "panel", {0, 0}, {380, 80});
   page.m_pTankName = W::Label("TankName", plate->transform(), "", {-40, 0}, {270, 64}, 32);
   page.m_pTankCount = W::Label("TankCount", plate->transform(), "", {140, 0}, {96, 64}, 26);
-  page.m_pWaveBtn = W::TextButton("WaveBtn", root, "button", "~", {184, kHeaderY}, {88, 88});
+  page.m_pWaveBtn = W::TextButton("WaveBtn", header->transform(), "button", "~", {184, kHeaderY}, {88, 88});
   Bind(page.m_pWaveBtn.get(), [&page] { page.WaveBtnAction(); });
   page.m_pShopBtn = FittedButton("ShopBtn", root, "button_confirm", Common("Common_Title_Shop_M"), {290, kHeaderY},
                                  {136, 88});
@@ -166,7 +168,7 @@ void BuildExplainPanel(AquaViewController& page, Transform* root) {
 }
 
 void BuildMoveRow(AquaViewController& page, Transform* panel, int tank) {
-  const float y = 280 - static_cast<float>(tank) * (kMoveRowHeight + 6);
+  const float y = 326 - static_cast<float>(tank) * (kMoveRowHeight + 8);
   eng::Button* row = W::TextButton("Aqua_FishTankMoveSelect_Slot_Button_" + std::to_string(tank + 1), panel, "panel", "",
                                    {0, y}, {600, kMoveRowHeight});
   const auto i = static_cast<std::size_t>(tank);
@@ -185,7 +187,7 @@ void BuildMoveRow(AquaViewController& page, Transform* panel, int tank) {
   W::Picture("Aqua_FishTankMoveSelect_Slot_Button_Full_Icon", t, "icon_buff", {270, 32}, {36, 36}, UiKit::Hex("#ff7a59"));
   W::Picture("Aqua_FishTankMoveSelect_Slot_Button_Equip", t, "coin", {160, 0}, {36, 36});
   W::Picture("Aqua_FishTankMoveSelect_Slot_Button_TankPurchase", t, "banner", {0, 0}, {0, 0});
-  W::Picture("Event", t, "star", {-284, -30}, {32, 32}, W::kGold);
+  W::Picture("Event", t, "star", {-284, -30}, {32, 32}, W::kGold)->gameObject()->SetActive(tank > 0);
 }
 
 void BuildMovePopup(AquaViewController& page, Transform* root) {
@@ -195,9 +197,9 @@ void BuildMovePopup(AquaViewController& page, Transform* root) {
   eng::Text* title = W::Label("Title", t, "", {0, 440}, {600, 60}, 36);
   W::SetFitted(*title, Aqua("Aquarium_Move_Title"), 36, 22);
   for (int tank = 0; tank < AquaViewController::kTanks; ++tank) BuildMoveRow(page, t, tank);
-  page.m_pMoveOkBtn = FittedButton("OkBtn", t, "button_confirm", Common("Common_Btn_OK"), {-150, -440}, {240, 88});
+  page.m_pMoveOkBtn = FittedButton("OkBtn", t, "button_confirm", Common("Common_Btn_OK"), {-150, -428}, {240, 88});
   Bind(page.m_pMoveOkBtn.get(), [&page] { page.FishTankSlotBtnMoveAction(); });
-  eng::Button* cancel = FittedButton("CancelBtn", t, "button_warning", Common("Common_Btn_Cancel"), {150, -440}, {240, 88});
+  eng::Button* cancel = FittedButton("CancelBtn", t, "button_warning", Common("Common_Btn_Cancel"), {150, -428}, {240, 88});
   Bind(cancel, [&page] { page.FishTankSlotBtnCancelAction(); });
 }
 

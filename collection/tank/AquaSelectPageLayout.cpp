@@ -43,7 +43,7 @@ void BuildRow(AquaSelectViewController& page, Transform* root, int tank) {
   eng::Text* name = W::Label("Name", t, "", {-110, 28}, {200, 44}, 30, W::kPanelText, eng::TextAnchor::MiddleLeft);
   W::SetFitted(*name, Aqua("Aquarium_Name_" + std::to_string(tank + 1)), 30, 18);
   page.m_fishCountTxt[i] = W::Label("Count", t, "", {-110, -26}, {200, 40}, 26, W::kPanelText, eng::TextAnchor::MiddleLeft);
-  page.m_pUILabelAquaBuff[i] = W::Label("Buff", t, "", {74, 0}, {200, 100}, 18, W::kPanelText, eng::TextAnchor::MiddleLeft);
+  page.m_pUILabelAquaBuff[i] = W::Label("Buff", t, "", {90, 0}, {164, 100}, 18, W::kPanelText, eng::TextAnchor::MiddleLeft);
   GameObject* purchase = W::Node("Purchase", t, {246, 0}, {140, 88});
   page.m_piOSAquaPurchase[i] = purchase;
   W::Picture("Face", purchase->transform(), "button_confirm", {0, 14}, {136, 56});

@@ -136,7 +136,7 @@ void AquaViewController::Show() {
   m_SelectMoveAqua = -1;
   ShowTankBackground();
   m_isShowDemoFish = false;
-  m_isWatchMode = false;
+  if (m_isWatchMode) OnGameMode();  // shown again straight from watch mode: its buttons come back
   m_PreSelectSlotObj = nullptr;
   m_pAquaTemplate = Aquarium().GetTemplate(static_cast<std::uint16_t>(Aquarium().m_SelectAquaID + 1));
   m_SelectSlotIndex = -1;
@@ -522,6 +522,7 @@ eng::Routine AquaViewController::WatchTimer(float seconds) {
 void AquaViewController::EnterWatchMode() {
   if (m_pBackBtn) m_pBackBtn->gameObject()->SetActive(false);
   if (m_pShopBtn) m_pShopBtn->gameObject()->SetActive(false);
+  BookWidgets::SetActive(m_pHeaderGroup, false);  // the screen is the tank's alone
   if (m_pBottomMenu) {
     SlideBottomMenu(*m_pBottomMenu, kBottomMenuHiddenY);
   }
@@ -547,6 +548,7 @@ void AquaViewController::OnGameMode() {
   m_isWatchMode = false;
   if (m_pBackBtn) m_pBackBtn->gameObject()->SetActive(true);
   if (m_pShopBtn) m_pShopBtn->gameObject()->SetActive(true);
+  BookWidgets::SetActive(m_pHeaderGroup, true);
   if (m_pBottomMenu) {
     SlideBottomMenu(*m_pBottomMenu, kBottomMenuShownY);
   }

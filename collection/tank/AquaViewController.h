@@ -121,6 +121,7 @@ class AquaViewController : public BaseFrame::ViewController {
   // Template objects (AquaPageLayout fills them); `makeCell` builds cell `index` of the list.
   std::function<AquaCell*(eng::Transform* content, int index)> makeCell;
   eng::Ref<eng::Button> m_pBackBtn, m_pShopBtn, m_pWaveBtn, m_pWatchModeBtn;
+  eng::Ref<eng::GameObject> m_pHeaderGroup;  // the tank's name plate and the wave button
   eng::Ref<eng::GameObject> m_pBottomMenu, m_pSlotOpenBtn, m_pSlotCloseBtn, m_pSlotPanel;
   eng::Ref<eng::Text> m_pTankName, m_pTankCount;
   eng::Ref<eng::GameObject> m_pCellContent;

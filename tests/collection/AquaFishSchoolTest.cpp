@@ -84,9 +84,9 @@ TEST_F(AquaFishSchoolTest, FishSwimBetweenWaypointsAndStayInTheirArea) {
     school->Step(1.0f / 60);
     for (const auto& fish : school->Fish()) {
       const eng::Vector3 p = fish->position;
-      ASSERT_LE(std::abs(p.x), half.x * 1.25f + 0.01f);
-      ASSERT_LE(std::abs(p.y), half.y * 1.25f + 0.01f);
-      ASSERT_LE(std::abs(p.z), half.z * 1.25f + 0.01f);
+      ASSERT_LE(std::abs(p.x), half.x * 1.1f + 0.01f);
+      ASSERT_LE(std::abs(p.y), half.y * 1.1f + 0.01f);
+      ASSERT_LE(std::abs(p.z), half.z * 1.1f + 0.01f);
     }
   }
   for (std::size_t i = 0; i < start.size(); ++i) moved += eng::Vector3::Distance(start[i], school->Fish()[i]->position);

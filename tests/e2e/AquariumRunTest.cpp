@@ -167,6 +167,18 @@ TEST_F(AquariumRunTest, TheTankAndItsListShowSeveralFish) {
   game.harness.StepSeconds(0.5f);
   EXPECT_TRUE(page->GrowPanelOpen());
   Shoot("aquarium-list-" + tag + ".png");
+  page->FishMoveBtnAction();
+  game.harness.StepSeconds(0.5f);
+  Shoot("aquarium-move-" + tag + ".png");
+  page->FishTankSlotBtnCancelAction();
+  page->FishSellPriceBtnAction();
+  game.harness.StepSeconds(0.5f);
+  Shoot("aquarium-sell-" + tag + ".png");
+  game.BackKey();
+  page->AquaSlotBtnAction();
+  game.harness.StepSeconds(6);
+  EXPECT_TRUE(page->m_isWatchMode);
+  Shoot("aquarium-watch-" + tag + ".png");
 }
 
 TEST_F(AquariumRunTest, LeftAloneThePageGoesIntoWatchModeAndAnEmptyTankGetsOneDemonstration) {
