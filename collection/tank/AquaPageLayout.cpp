@@ -62,8 +62,6 @@ void BuildHeader(AquaViewController& page, Transform* root) {
   page.m_pShopBtn = FittedButton("ShopBtn", root, "button_confirm", Common("Common_Title_Shop_M"), {290, kHeaderY},
                                  {136, 88});
   Bind(page.m_pShopBtn.get(), [&page] { page.ShopBtnAction(); });
-  page.m_pShareBtn = W::Node("ShareBtn", root, {0, 0}, {0, 0});
-  page.m_pScreenShotLogo = W::Node("ScreenShotLogo", root, {0, 0}, {0, 0});
 }
 
 void BuildFeedButton(AquaViewController& page, Transform* menu) {
@@ -92,9 +90,10 @@ void BuildBottomMenu(AquaViewController& page, Transform* root) {
   eng::Button* close = FittedButton("SlotCloseBtn", t, "button_warning", Aqua("Aquarium_Fish_List_M"), {-236, kMenuY}, {200, 100});
   page.m_pSlotCloseBtn = close->gameObject();
   Bind(close, [&page] { page.AquaSlotBtnAction(); });
-  GameObject* stock = W::Node("FeedStockBtn", t, {-30, kMenuY}, {160, 100});
+  eng::Button* stockBtn = W::TextButton("FeedStockBtn", t, "panel", "", {-30, kMenuY}, {160, 100});
+  GameObject* stock = stockBtn->gameObject();
   page.m_pFeedStockBtn = stock;
-  W::Picture("Plate", stock->transform(), "panel", {0, 0}, {160, 96});
+  Bind(stockBtn, [&page] { page.FeedStockBtnAction(); });
   W::Picture("Icon", stock->transform(), "bubble", {-44, 0}, {52, 42}, UiKit::Hex("#a07a48"));
   page.m_pFeedStockLabel = W::Label("Count", stock->transform(), "", {24, 0}, {96, 60}, 36);
   BuildFeedButton(page, t);
@@ -190,6 +189,23 @@ void BuildMoveRow(AquaViewController& page, Transform* panel, int tank) {
   W::Picture("Event", t, "star", {-284, -30}, {32, 32}, W::kGold)->gameObject()->SetActive(tank > 0);
 }
 
+// More feed: a rewarded video, or the shop's feed packs.
+void BuildFeedPopup(AquaViewController& page, Transform* root) {
+  GameObject* panel = W::PopupPanel("FeedPopup", root, {560, 420});
+  GameObject* layer = panel->transform()->parent()->gameObject();
+  page.m_pFeedPopup = layer;
+  layer->GetComponent<eng::Image>()->raycastTarget = true;
+  Bind(layer->AddComponent<eng::Button>(), [&page] { page.FeedPopupBackGroundBtnAction(); });
+  Transform* t = panel->transform();
+  W::Picture("Icon", t, "bubble", {0, 130}, {96, 76}, UiKit::Hex("#a07a48"));
+  eng::Text* title = W::Label("Title", t, "", {0, 56}, {500, 56}, 40);
+  W::SetFitted(*title, Common("Common_Title_Feed_M"), 40, 24);
+  eng::Button* video = FittedButton("VideoBtn", t, "button_confirm", Common("Common_Title_Ad_Shop_M"), {0, -40}, {360, 88});
+  Bind(video, [&page] { page.FeedPopupBtnAction(true); });
+  eng::Button* shop = FittedButton("ShopBtn", t, "button", Common("Common_Title_Shop_M"), {0, -144}, {360, 88});
+  Bind(shop, [&page] { page.FeedPopupBtnAction(false); });
+}
+
 void BuildMovePopup(AquaViewController& page, Transform* root) {
   GameObject* panel = W::PopupPanel("MovePopup", root, {660, 1000});
   page.m_pMovePopup = panel->transform()->parent()->gameObject();
@@ -271,6 +287,7 @@ GameObject* AquaPageLayout::Build(Transform* parent) {
   W::Picture("Arrow", watch->transform(), "arrow_up", {0, 0}, {48, 40});
   controller->m_pWatchModeBtn = watch;
   Bind(watch, [controller] { controller->AquaWindowBtnAction(); });
+  BuildFeedPopup(*controller, root);
   BuildMovePopup(*controller, root);
   GameObject* backdrop = W::Stretched("PurchaseBack", root);
   backdrop->AddComponent<eng::Image>()->color = eng::Color::Rgb(0x000000, 0.55f);

@@ -140,8 +140,7 @@ void AquaViewController::Show() {
   m_PreSelectSlotObj = nullptr;
   m_pAquaTemplate = Aquarium().GetTemplate(static_cast<std::uint16_t>(Aquarium().m_SelectAquaID + 1));
   m_SelectSlotIndex = -1;
-  BookWidgets::SetActive(m_pShareBtn, false);
-  BookWidgets::SetActive(m_pScreenShotLogo, false);
+  SetActiveFeedPopup(false);
   OnPurchase(false);
   m_FlagAquaPopup = kNone;
   CreateListItem();
@@ -569,6 +568,10 @@ void AquaViewController::OnBackKey() {
     SetActiveAquaMoveSelectPopup(false);
     return;
   }
+  if (m_flagFeedPopup) {
+    SetActiveFeedPopup(false);
+    return;
+  }
   if (playerVm && playerVm->PlayerBundle->GameSystemGroup.m_flagLevelUp) {
     BaseFrame::BF_PopupManager::OpenLevelUpPopup();
     return;
@@ -666,5 +669,3 @@ eng::Routine AquaViewController::MoveSellEffect(float seconds) {
   CloseDetails();
   m_isMoveSellEffect = false;
 }
-
-void AquaViewController::BuildSchool() { SetGrid(Aquarium().m_SelectAquaID, true); }

@@ -73,7 +73,11 @@ class AquaViewController : public BaseFrame::ViewController {
   void WaveBtnAction();
   void FishGrowSpotBtnAction();
   void FishFeedBtnAction();
+  // The feed stock opens the offer of more feed: a rewarded video or the shop.
+  void FeedStockBtnAction();
   void FeedPopupBtnAction(bool videoOption);
+  void FeedPopupBackGroundBtnAction();
+  void SetActiveFeedPopup(bool show);
   void FishSellPriceBtnAction();
   void AllFishSellBtnAction();
   void MaxAllFishSellBtnAction();
@@ -137,7 +141,7 @@ class AquaViewController : public BaseFrame::ViewController {
   eng::Ref<eng::Button> m_pMoveOkBtn;
   std::array<eng::Ref<eng::Button>, kTanks> m_pMoveSlotBtn;
   std::array<eng::Ref<eng::GameObject>, kTanks> m_pMoveSelectMark, m_pMoveCurrentMark;
-  eng::Ref<eng::GameObject> m_pPurchaseBack, m_pShareBtn, m_pScreenShotLogo;
+  eng::Ref<eng::GameObject> m_pPurchaseBack, m_pFeedPopup;
 
  protected:
   void Awake() override;
@@ -150,7 +154,6 @@ class AquaViewController : public BaseFrame::ViewController {
   DateTime Now() const;
   void OpenEnvironment();
   void ShowTankBackground();
-  void BuildSchool();
   void StartDemoSchool(int fishId);
   void StartWatchTimer(float seconds);
   eng::Routine WatchTimer(float seconds);

@@ -92,13 +92,28 @@ void AquaViewController::FishFeed() {
   StartWatchTimer(kWatchSeconds);
 }
 
+void AquaViewController::FeedStockBtnAction() {
+  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Pop);
+  SetActiveFeedPopup(true);
+}
+
+void AquaViewController::SetActiveFeedPopup(bool show) {
+  m_flagFeedPopup = show;
+  BookWidgets::SetActive(m_pFeedPopup, show);
+}
+
+void AquaViewController::FeedPopupBackGroundBtnAction() {
+  if (!m_flagFeedPopup) return;
+  BF_Sound::Instance().PlayEffect(eSound::FX_UI_Pop);
+  SetActiveFeedPopup(false);
+}
+
+// The panel is the page's own: it closes itself rather than sending the back key, which would
+// reach the page and leave the aquarium.
 void AquaViewController::FeedPopupBtnAction(bool videoOption) {
-  FlowNavigationHelper::BackKey();
+  SetActiveFeedPopup(false);
   if (videoOption) {
-    if (!BaseFrame::BF_Util::CheckConnectNetwork(false)) {
-      m_flagFeedPopup = false;
-      return Notice("Popup_7");
-    }
+    if (!BaseFrame::BF_Util::CheckConnectNetwork(false)) return Notice("Popup_7");
     ZRPlatform::Instance().FBAppEvent_Contents("ADFeed_Click");
     AquaFeeding::RequestFeedVideo(Aquarium());
     return;

@@ -15,11 +15,13 @@
 #include "collection/tank/AquaSelectViewController.h"
 #include "collection/tank/AquaViewController.h"
 #include "e2e/CastFixture.h"
+#include "data/tables/BF_Table.h"
 #include "engine/device/Device.h"
 #include "engine/device/FakeReachability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "platform/ZRADs.h"
 
 namespace {
 
@@ -246,6 +248,37 @@ TEST_F(AquariumPageTest, TheTankSelectionShowsOwnedSaleableAndLockedTanks) {
   select->FishTankSlotBtnAction(0);
   EXPECT_TRUE(game.StepUntil([] { return FlowNavigationHelper::HasPage(ePageUi::Aqua_Ui); }, 600));
   EXPECT_EQ(Aquarium().m_SelectAquaID, 0);
+}
+
+// The feed stock opens the offer of more feed; its video pays into the stock and the label.
+TEST_F(AquariumPageTest, TheFeedVideoPaysIntoTheStockAndItsLabel) {
+  Keep(0, 1);
+  AquaViewController* page = Enter(0);
+  page->FeedStockBtnAction();
+  ASSERT_TRUE(page->m_pFeedPopup->activeSelf());
+  page->FeedPopupBackGroundBtnAction();
+  EXPECT_FALSE(page->m_pFeedPopup->activeSelf());
+  page->FeedStockBtnAction();
+  game.BackKey();  // closes the offer, not the page
+  EXPECT_FALSE(page->m_pFeedPopup->activeSelf());
+  EXPECT_TRUE(FlowNavigationHelper::HasPage(ePageUi::Aqua_Ui));
+  const int stock = Aquarium().m_FishFood;
+  ZRADs::Instance().m_AdCombine->Combine_Init();
+  int videos = 0;
+  Aquarium().showFeedVideo = [&videos] { ++videos; };  // the ad network plays it to the end
+  page->FeedStockBtnAction();
+  page->FeedPopupBtnAction(true);
+  Aquarium().showFeedVideo = nullptr;  // the page installs the ad front's again when it opens
+  ASSERT_EQ(videos, 1);
+  ASSERT_TRUE(DataManager::isAdShopFeed);
+  ZRADs::Instance().m_AdCombine->Combine_Reward_Complete();
+  const int reward = BF_Table::Instance().GetTblAdshop(7).nItem_Amounts;
+  ASSERT_GT(reward, 0);
+  EXPECT_EQ(Aquarium().m_FishFood, stock + reward);
+  EXPECT_EQ(page->m_pFeedStockLabel->text, std::to_string(stock + reward));
+  Aquarium().m_flagDataLoad = false;
+  Aquarium().OnDataLoad();
+  EXPECT_EQ(Aquarium().m_FishFood, stock + reward) << "saved as it was paid";
 }
 
 // A save that names a fish or a tank the game does not have: the page opens on the rest, the
