@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HexColor.h"
+#include "engine/render/TextStyle.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,7 +24,22 @@ using eng::Vector2;
 
 namespace {
 
-constexpr float kAverageGlyphWidth = 0.6f;  // of the font size, Noto Sans, Latin and Cyrillic
+constexpr float kAverageGlyphWidth = 0.6f;  // of the font size, Noto Sans, when no font is found
+constexpr int kMeasureSize = 100;
+// Drawn, a size is rounded to whole pixels of the screen, which can widen a line by a few percent.
+constexpr float kRoundingRoom = 0.92f;
+
+// The text's width on one line as a multiple of its font size, from the fonts it draws with;
+// an average guess without fonts. Cyrillic and Korean run wider than the guess.
+float WidthInEms(const std::string& text) {
+  eng::TextStyle style;
+  style.pixelSize = kMeasureSize;
+  style.richText = false;
+  const int measured = eng::Graphics::text().Layout(text, style).width();
+  if (measured > 0) return static_cast<float>(measured) / kMeasureSize;
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return static_cast<float>(characters) * kAverageGlyphWidth;
+}
 
 using UiKit::Hex;
 
@@ -91,10 +108,9 @@ std::string BookWidgets::TwoDecimals(float value) {
 }
 
 void BookWidgets::SetFitted(eng::Text& label, const std::string& text, int largest, int smallest) {
-  const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
   const float width = static_cast<eng::RectTransform*>(label.transform())->sizeDelta.x;
-  const int fits =
-      characters > 0 ? static_cast<int>(width / (static_cast<float>(characters) * kAverageGlyphWidth)) : largest;
+  const float ems = WidthInEms(text);
+  const int fits = ems > 0 ? static_cast<int>(width * kRoundingRoom / ems) : largest;
   label.text = text;
   label.fontSize = std::clamp(fits, smallest, largest);
 }

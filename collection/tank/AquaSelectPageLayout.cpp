@@ -56,7 +56,8 @@ void BuildRow(AquaSelectViewController& page, Transform* root, int tank) {
     page.m_pPreview[i] = preview->gameObject();
   }
   page.m_pLock[i] = W::Picture("Lock", t, "overlay", {0, 0}, {kRowWidth, kRowHeight})->gameObject();
-  W::Label("LockText", page.m_pLock[i]->transform(), Common("Common_Title_Lock_M"), {-264, 0}, {96, 40}, 22, eng::Color::white());
+  eng::Text* lock = W::Label("LockText", page.m_pLock[i]->transform(), "", {-264, 0}, {96, 40}, 22, eng::Color::white());
+  W::SetFitted(*lock, Common("Common_Title_Lock_M"), 22, 12);
   page.m_pMarkFull[i] = W::Picture("Full", t, "icon_buff", {-312, 40}, {34, 34}, UiKit::Hex("#ff7a59"))->gameObject();
   W::Label("Mark", page.m_pMarkFull[i]->transform(), "!", {0, 0}, {34, 34}, 24, eng::Color::white());
   page.m_pMarkMax[i] = W::Picture("Max", t, "icon_buff", {-216, 40}, {34, 34}, UiKit::Hex("#5cc86a"))->gameObject();

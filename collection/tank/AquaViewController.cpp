@@ -339,8 +339,10 @@ void AquaViewController::SetActiveFishSlot(bool show) {
   BookWidgets::SetActive(m_pSlotCloseBtn, show);
   BookWidgets::SetActive(m_pSlotPanel, show);
   if (m_pTankName) {
-    m_pTankName->text = BaseFrame::BF_Localization::Instance().GetTextAquarium(
-        "Aquarium_Name_" + std::to_string(Aquarium().m_SelectAquaID + 1));
+    BookWidgets::SetFitted(*m_pTankName,
+                           BaseFrame::BF_Localization::Instance().GetTextAquarium(
+                               "Aquarium_Name_" + std::to_string(Aquarium().m_SelectAquaID + 1)),
+                           32, 18);
   }
   if (show) {
     StopRoutine(kWatchRoutine);

@@ -160,6 +160,10 @@ TEST_F(AquariumRunTest, TheTankAndItsListShowSeveralFish) {
   game.harness.StepSeconds(3);
   EXPECT_EQ(page->m_pFishControll->Fish().size(), 6u);
   Shoot("aquarium-" + tag + ".png");
+  page->FeedStockBtnAction();
+  game.harness.StepSeconds(0.5f);
+  Shoot("aquarium-feed-" + tag + ".png");
+  page->FeedPopupBackGroundBtnAction();
   page->AquaSlotBtnAction();
   game.harness.StepFrames(2);
   EXPECT_EQ(page->m_listData.size(), 11u) << "6 fish, 4 empty slots, the add-slot cell";
