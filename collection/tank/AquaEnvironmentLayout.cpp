@@ -38,7 +38,7 @@ constexpr std::array<const char*, AquaEnvironmentLayout::kTanks> kBackgroundName
     "IM_aquarium_01", "IM_aquarium_02", "IM_aquarium_03", "IM_aquarium_04",
     "IM_aquarium_05", "IM_aquarium_06", "IM_aquarium_07"};
 
-const Vector3 kSchoolAt{0, -0.6f, 5};
+const Vector3 kSchoolAt{0, 0.2f, 5};  // the water between the sand and the header
 const Vector3 kSpotAt{100, 0, 0};  // off the world camera's view; drawn on the growth panel
 constexpr float kBackgroundZ = 20;
 constexpr int kBackOrder = -200;

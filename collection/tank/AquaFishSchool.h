@@ -21,7 +21,8 @@ class AquaSchoolFish;
 class AquaFishSchool : public eng::Behaviour {
  public:
   // How school units map to the world: across, up and into the tank.
-  static constexpr eng::Vector3 kUnitScale{2.8f, 1.1f, 1.0f};
+  // Up, the everyday area reaches from just above the sand to just below the header.
+  static constexpr eng::Vector3 kUnitScale{2.8f, 0.75f, 1.0f};
   static constexpr float kFeedingSeconds = 10;
   static constexpr int kDemoFewest = 30;
   static constexpr int kDemoMostEnd = 60;  // exclusive
