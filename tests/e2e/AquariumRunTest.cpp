@@ -244,6 +244,7 @@ struct Seen {
   std::array<int, 7> fish{};
   int food = 0;
   int coins = 0;
+  int slots = 0;
   bool tank1 = false;
 };
 
@@ -252,6 +253,7 @@ Seen Look(test::CastFixture& game) {
   for (int t = 0; t < 7; ++t) seen.fish[static_cast<std::size_t>(t)] = Aquarium().SlotUsed(t);
   seen.food = Aquarium().m_FishFood;
   seen.coins = game.Player().GetCoin();
+  seen.slots = Aquarium().SlotMax(0);
   seen.tank1 = Aquarium().m_ActiveAqua[1];
   return seen;
 }
@@ -274,6 +276,14 @@ void Act(test::CastFixture& game, AquaViewController& page, const std::string& a
     page.OnUIAquaEventResult(page.m_cellList[1]->gameObject(), eAquaSlotType::FishSlot);
     page.FishSellPriceBtnAction();
     game.harness.StepFrames(2);
+    page.PopupOkBtnAction();
+  } else if (action == "slots") {
+    page.OnUIAquaEventResult(page.m_cellList.back()->gameObject(), eAquaSlotType::AddSlot);
+    page.PopupOkBtnAction();
+    DataManager::g_AquaSlotCheck = true;  // the video paid
+    game.harness.StepFrames(1);
+    game.Player().AddCoin(page.m_pAquaTemplate.nAdd_Slot_Price_Cost);
+    page.OnUIAquaEventResult(page.m_cellList.back()->gameObject(), eAquaSlotType::AddSlot);
     page.PopupOkBtnAction();
   } else if (action == "sell all") {
     page.AllFishSellBtnAction();
@@ -334,6 +344,10 @@ void KilledRightAfter(const std::string& action) {
     EXPECT_EQ(after.fish[0], 2);
     EXPECT_GT(after.coins, before.coins);
   }
+  EXPECT_EQ(loaded.slots, after.slots) << action;
+  if (action == "slots") {
+    EXPECT_EQ(after.slots, before.slots + 4);
+  }
   if (action == "sell all") {
     EXPECT_EQ(after.fish[0], 0);
     EXPECT_GT(after.coins, before.coins);
@@ -341,7 +355,7 @@ void KilledRightAfter(const std::string& action) {
 }
 
 TEST(AquariumKillTest, EachActionOnThePageIsStoredWhenTheProcessIsKilledRightAfterIt) {
-  for (const char* action : {"feed", "move", "sell", "sell all"}) KilledRightAfter(action);
+  for (const char* action : {"feed", "move", "sell", "slots", "sell all"}) KilledRightAfter(action);
 }
 
 }  // namespace

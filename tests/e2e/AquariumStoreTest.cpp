@@ -3,6 +3,11 @@
 // purchase, a missing network or sign-in grants nothing.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -135,6 +140,43 @@ TEST_F(AquariumStoreTest, WithoutNetworkOrSignInTheTankIsNotOffered) {
   EXPECT_EQ(notices, (std::vector<std::string>{"Popup_9", "Popup_58"}));
   EXPECT_TRUE(sheet->Shown().empty());
   EXPECT_FALSE(Aquarium().m_ActiveAqua[1]);
+}
+
+// Killed right after the grant: the next start has the tank and its coins once, and the store
+// hands the purchase over no second time.
+TEST_F(AquariumStoreTest, ATankBoughtRightBeforeAKillIsThereOnceAtTheNextStart) {
+  std::array<int, 2> channel{};
+  ASSERT_EQ(pipe(channel.data()), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(channel[0]);
+    Start run(dir, sheet);
+    if (!run.game.ready) _exit(2);
+    AquaSelectViewController* page = OpenSelection(run.game);
+    page->FishTankSlotBtnAction(1);
+    run.game.harness.StepFrames(3);
+    const int coins = Aquarium().m_ActiveAqua[1] ? run.game.Player().GetCoin() : -1;
+    if (write(channel[1], &coins, sizeof coins) != sizeof coins) _exit(4);
+    raise(SIGKILL);
+    _exit(5);
+  }
+  close(channel[1]);
+  int coins = 0;
+  const bool got = read(channel[0], &coins, sizeof coins) == sizeof coins;
+  close(channel[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with " << status;
+  ASSERT_TRUE(got);
+  ASSERT_GE(coins, 0) << "the tank was bought before the kill";
+
+  Start next(dir, sheet);
+  ASSERT_TRUE(next.game.ready);
+  next.game.harness.StepFrames(3);
+  EXPECT_TRUE(Aquarium().m_ActiveAqua[1]);
+  EXPECT_EQ(Aquarium().m_AquaBuff[2], Aquarium().GetTemplate(2).wData_StkDmg);
+  EXPECT_EQ(next.game.Player().GetCoin(), coins) << "granted once";
 }
 
 }  // namespace
