@@ -3,14 +3,11 @@
 // on the page stored as it is made, also when the process is killed right after it.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "collection/aquarium/AquaDateText.h"
@@ -33,6 +30,7 @@
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "lobby/ReadyViewController.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -293,38 +291,31 @@ void Act(test::CastFixture& game, AquaViewController& page, const std::string& a
   game.harness.StepFrames(2);
 }
 
+// What the page showed before and after the action, as the child saw it.
+struct BeforeAndAfter {
+  Seen before, after;
+};
+
 void KilledRightAfter(const std::string& action) {
   test::TempDir temp("tarnwick-aqua-kill");
   const std::filesystem::path store = temp / "prefs.db";
-  std::array<int, 2> channel{};
-  ASSERT_EQ(pipe(channel.data()), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(channel[0]);
+  const std::optional<BeforeAndAfter> seen = test::KilledRightAfter([&]() -> std::optional<BeforeAndAfter> {
     test::CastFixture game(7, {}, store);
-    if (!game.ready) _exit(2);
+    if (!game.ready) return std::nullopt;
     for (int i = 0; i < 3; ++i) Aquarium().AddTemplate(Kept(0, static_cast<std::uint16_t>(20 + i), 40, 1 + i));
     AquaViewController* page = EnterTank(game, 0);
-    if (!page) _exit(3);
+    if (!page) return std::nullopt;
     page->AquaSlotBtnAction();
     game.harness.StepFrames(2);
-    const Seen before = Look(game);
+    BeforeAndAfter both;
+    both.before = Look(game);
     Act(game, *page, action);
-    const Seen after = Look(game);
-    if (write(channel[1], &before, sizeof before) != sizeof before) _exit(4);
-    if (write(channel[1], &after, sizeof after) != sizeof after) _exit(4);
-    raise(SIGKILL);
-    _exit(5);
-  }
-  close(channel[1]);
-  Seen before, after;
-  const bool got = read(channel[0], &before, sizeof before) == sizeof before && read(channel[0], &after, sizeof after) == sizeof after;
-  close(channel[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << action << ": the child ended with " << status;
-  ASSERT_TRUE(got) << action;
+    both.after = Look(game);
+    return both;
+  });
+  ASSERT_TRUE(seen) << action << ": the child acted and was killed right after";
+  const Seen& before = seen->before;
+  const Seen& after = seen->after;
 
   test::CastFixture next(7, {}, store);
   ASSERT_TRUE(next.ready);

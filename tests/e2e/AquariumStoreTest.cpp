@@ -3,13 +3,9 @@
 // purchase, a missing network or sign-in grants nothing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +26,7 @@
 #include "platform/GoogleIABManager.h"
 #include "platform/StoreCatalog.h"
 #include "platform/StoreInAppPurchaser.h"
+#include "support/KilledChild.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -145,38 +142,22 @@ TEST_F(AquariumStoreTest, WithoutNetworkOrSignInTheTankIsNotOffered) {
 // Killed right after the grant: the next start has the tank and its coins once, and the store
 // hands the purchase over no second time.
 TEST_F(AquariumStoreTest, ATankBoughtRightBeforeAKillIsThereOnceAtTheNextStart) {
-  std::array<int, 2> channel{};
-  ASSERT_EQ(pipe(channel.data()), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(channel[0]);
+  const std::optional<int> coins = test::KilledRightAfter([&]() -> std::optional<int> {
     Start run(dir, sheet);
-    if (!run.game.ready) _exit(2);
-    AquaSelectViewController* page = OpenSelection(run.game);
-    page->FishTankSlotBtnAction(1);
+    if (!run.game.ready) return std::nullopt;
+    OpenSelection(run.game)->FishTankSlotBtnAction(1);
     run.game.harness.StepFrames(3);
-    const int coins = Aquarium().m_ActiveAqua[1] ? run.game.Player().GetCoin() : -1;
-    if (write(channel[1], &coins, sizeof coins) != sizeof coins) _exit(4);
-    raise(SIGKILL);
-    _exit(5);
-  }
-  close(channel[1]);
-  int coins = 0;
-  const bool got = read(channel[0], &coins, sizeof coins) == sizeof coins;
-  close(channel[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended with " << status;
-  ASSERT_TRUE(got);
-  ASSERT_GE(coins, 0) << "the tank was bought before the kill";
+    if (!Aquarium().m_ActiveAqua[1]) return std::nullopt;
+    return run.game.Player().GetCoin();
+  });
+  ASSERT_TRUE(coins) << "the tank was bought and the child killed right after";
 
   Start next(dir, sheet);
   ASSERT_TRUE(next.game.ready);
   next.game.harness.StepFrames(3);
   EXPECT_TRUE(Aquarium().m_ActiveAqua[1]);
   EXPECT_EQ(Aquarium().m_AquaBuff[2], Aquarium().GetTemplate(2).wData_StkDmg);
-  EXPECT_EQ(next.game.Player().GetCoin(), coins) << "granted once";
+  EXPECT_EQ(next.game.Player().GetCoin(), *coins) << "granted once";
 }
 
 }  // namespace
