@@ -2,6 +2,7 @@
 // button's offers, selling, moving and adding slots; and the tank selection's states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,13 @@
 #include "engine/services/Log.h"
 #include "collection/tank/AquaCell.h"
 #include "collection/tank/AquaFishSchool.h"
+#include "collection/tank/AquaSchoolFish.h"
 #include "collection/tank/AquaSelectViewController.h"
 #include "collection/tank/AquaViewController.h"
 #include "e2e/CastFixture.h"
 #include "data/tables/BF_Table.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/device/Device.h"
 #include "engine/device/FakeReachability.h"
 #include "engine/ui/Button.h"
@@ -248,6 +252,30 @@ TEST_F(AquariumPageTest, TheTankSelectionShowsOwnedSaleableAndLockedTanks) {
   select->FishTankSlotBtnAction(0);
   EXPECT_TRUE(game.StepUntil([] { return FlowNavigationHelper::HasPage(ePageUi::Aqua_Ui); }, 600));
   EXPECT_EQ(Aquarium().m_SelectAquaID, 0);
+}
+
+// A tank not owned yet, previewed: a demonstration school of one species, no bottom menu, and
+// the back key leads to the tank selection with the tank still not owned.
+TEST_F(AquariumPageTest, APreviewShowsADemonstrationWithoutTheMenuAndOwnsNothing) {
+  Keep(0, 2);
+  Selection()->FishTankSlotReviewBtnAction(3);
+  AquaViewController* page = nullptr;
+  ASSERT_TRUE(game.StepUntil(
+      [&] { return (page = FlowNavigationHelper::GetPageViewController<AquaViewController>(ePageUi::Aqua_Ui)) != nullptr; },
+      600));
+  game.harness.StepSeconds(0.5f);
+  EXPECT_EQ(Aquarium().m_SelectAquaID, 3);
+  EXPECT_TRUE(page->m_isShowDemoFish);
+  EXPECT_FALSE(page->m_pBottomMenu->activeSelf());
+  const auto& fish = page->m_pFishControll->Fish();
+  ASSERT_GE(fish.size(), 30u);
+  EXPECT_LT(fish.size(), 60u);
+  const auto species = [](const auto& f) { return f->model->GetChild(0)->gameObject()->name(); };
+  EXPECT_TRUE(std::all_of(fish.begin(), fish.end(), [&](const auto& f) { return species(f) == species(fish[0]); }));
+  game.BackKey();
+  EXPECT_TRUE(game.StepUntil([] { return FlowNavigationHelper::HasPage(ePageUi::AquaSelect_Ui); }, 600));
+  EXPECT_FALSE(Aquarium().m_ActiveAqua[3]);
+  EXPECT_EQ(Aquarium().SlotUsed(0), 2);
 }
 
 // The feed stock opens the offer of more feed; its video pays into the stock and the label.
