@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -31,7 +32,7 @@ constexpr float kRoundingRoom = 0.92f;
 
 // The text's width on one line as a multiple of its font size, from the fonts it draws with;
 // an average guess without fonts. Cyrillic and Korean run wider than the guess.
-float WidthInEms(const std::string& text) {
+float MeasureInEms(const std::string& text) {
   eng::TextStyle style;
   style.pixelSize = kMeasureSize;
   style.richText = false;
@@ -39,6 +40,24 @@ float WidthInEms(const std::string& text) {
   if (measured > 0) return static_cast<float>(measured) / kMeasureSize;
   const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
   return static_cast<float>(characters) * kAverageGlyphWidth;
+}
+
+// Cells refit their names every frame while a list is open: each text is shaped once for the
+// fonts in use.
+float WidthInEms(const std::string& text) {
+  constexpr std::size_t kMostKept = 512;
+  static const eng::FontLibrary* library = nullptr;
+  static unsigned generation = 0;
+  static std::unordered_map<std::string, float> measured;
+  const eng::FontLibrary& fonts = eng::Graphics::fonts();
+  if (&fonts != library || fonts.generation() != generation || measured.size() >= kMostKept) {
+    measured.clear();
+    library = &fonts;
+    generation = fonts.generation();
+  }
+  auto [at, added] = measured.try_emplace(text, 0.0f);
+  if (added) at->second = MeasureInEms(text);
+  return at->second;
 }
 
 using UiKit::Hex;
