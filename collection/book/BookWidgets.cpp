@@ -132,4 +132,6 @@ void BookWidgets::SetFitted(eng::Text& label, const std::string& text, int large
   const int fits = ems > 0 ? static_cast<int>(width * kRoundingRoom / ems) : largest;
   label.text = text;
   label.fontSize = std::clamp(fits, smallest, largest);
+  // A single word too long even at the smallest size runs into the padding rather than breaking.
+  label.wrap = fits >= smallest || text.find(' ') != std::string::npos;
 }

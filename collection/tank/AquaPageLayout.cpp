@@ -41,10 +41,10 @@ void Bind(eng::Button* button, std::function<void()> action) { button->onClick.A
 
 // A button whose label fits its face in every language.
 eng::Button* FittedButton(const char* name, Transform* parent, const char* sprite, const std::string& text, Vector2 at,
-                          Vector2 size, int largest = 32) {
+                          Vector2 size, int largest = 32, int smallest = 18) {
   eng::Button* button = W::TextButton(name, parent, sprite, text, at, size);
   if (auto* label = button->transform()->Find("Label")->gameObject()->GetComponent<eng::Text>())
-    W::SetFitted(*label, text, largest, 18);
+    W::SetFitted(*label, text, largest, smallest);
   return button;
 }
 
@@ -160,9 +160,9 @@ void BuildExplainPanel(AquaViewController& page, Transform* root) {
   W::Label("ValueTitle", t, Aqua("Aquarium_Value_M"), {0, 22}, {210, 30}, 20);
   W::Picture("Coin", t, "coin", {-70, -10}, {32, 32});
   page.m_pSellMoney = W::Label("SellMoney", t, "", {16, -10}, {150, 36}, 28);
-  eng::Button* sell = FittedButton("SellBtn", t, "button_warning", Aqua("Aquarium_Sell_M"), {-54, -96}, {104, 88}, 26);
+  eng::Button* sell = FittedButton("SellBtn", t, "button_warning", Aqua("Aquarium_Sell_M"), {-54, -96}, {104, 88}, 26, 14);
   Bind(sell, [&page] { page.FishSellPriceBtnAction(); });
-  eng::Button* move = FittedButton("MoveBtn", t, "button", Aqua("Aquarium_Move_M"), {56, -96}, {104, 88}, 26);
+  eng::Button* move = FittedButton("MoveBtn", t, "button", Aqua("Aquarium_Move_M"), {56, -96}, {104, 88}, 26, 14);
   Bind(move, [&page] { page.FishMoveBtnAction(); });
 }
 
