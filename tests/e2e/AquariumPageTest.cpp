@@ -19,6 +19,7 @@
 #include "e2e/CastFixture.h"
 #include "data/tables/BF_Table.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
 #include "engine/device/FakeReachability.h"
@@ -85,7 +86,16 @@ class AquariumPageTest : public ::testing::Test {
     page.OnUIAquaEventResult(page.m_cellList[static_cast<std::size_t>(slot)]->gameObject(), eAquaSlotType::FishSlot);
   }
 
-  test::CastFixture game{7};
+  // The shop is its own screen; a bare page stands in for it.
+  static void ShopStandIn() {
+    eng::Templates::Register("Shop_Ui", [](eng::Transform* parent) {
+      eng::GameObject* shop = eng::GameObject::CreateUI("Shop_Ui", parent);
+      shop->AddComponent<BaseFrame::ViewController>();
+      return shop;
+    });
+  }
+
+  test::CastFixture game{7, &ShopStandIn};
   std::shared_ptr<eng::FakeReachability> network = std::make_shared<eng::FakeReachability>();
   std::vector<std::string> notices;
 };
@@ -307,6 +317,18 @@ TEST_F(AquariumPageTest, TheFeedVideoPaysIntoTheStockAndItsLabel) {
   Aquarium().m_flagDataLoad = false;
   Aquarium().OnDataLoad();
   EXPECT_EQ(Aquarium().m_FishFood, stock + reward) << "saved as it was paid";
+}
+
+// The offer's shop option opens the shop on its feed, over the aquarium.
+TEST_F(AquariumPageTest, TheFeedOffersShopOptionOpensTheShopOnItsFeed) {
+  AquaViewController* page = Enter(0);
+  page->FeedStockBtnAction();
+  page->FeedPopupBtnAction(false);
+  game.harness.StepFrames(2);
+  EXPECT_FALSE(page->m_flagFeedPopup);
+  EXPECT_TRUE(game.Player().PlayerBundle->GameSystemGroup.m_flagCheckFeed);
+  EXPECT_TRUE(FlowNavigationHelper::IsForegroundPage(ePageUi::Shop_Ui));
+  EXPECT_TRUE(FlowNavigationHelper::HasPage(ePageUi::Aqua_Ui)) << "the aquarium waits under the shop";
 }
 
 // A save that names a fish or a tank the game does not have: the page opens on the rest, the
