@@ -200,6 +200,22 @@ TEST_F(AquariumRunTest, LeftAloneThePageGoesIntoWatchModeAndAnEmptyTankGetsOneDe
   EXPECT_EQ(page->m_pFishControll->Fish().size(), demo) << "no second demonstration";
 }
 
+// A touch on the water while the feed stock shows puts watch mode off to 15 seconds from it.
+TEST_F(AquariumRunTest, ATouchPutsWatchModeOffToFifteenSecondsFromIt) {
+  ASSERT_TRUE(game.ready);
+  Aquarium().AddTemplate(Kept(0, 20, 40, 1));
+  AquaViewController* page = EnterTank(game, 0);
+  ASSERT_NE(page, nullptr);
+  game.harness.StepSeconds(3);
+  game.Tap(0.5f, 0.45f);
+  game.harness.StepSeconds(5);
+  EXPECT_FALSE(page->m_isWatchMode) << "5 seconds from the opening have passed, not 15 from the touch";
+  game.harness.StepSeconds(9);
+  EXPECT_FALSE(page->m_isWatchMode);
+  game.harness.StepSeconds(1.5f);
+  EXPECT_TRUE(page->m_isWatchMode);
+}
+
 TEST_F(AquariumRunTest, TheBackKeyTheShopHandsBackIsSwallowedOnceAndAStaleFlagNever) {
   ASSERT_TRUE(game.ready);
   DataManager::isShopBackAqua = true;  // left behind by a shop opened from the lobby
