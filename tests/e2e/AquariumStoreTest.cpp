@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "collection/aquarium/AquaDateText.h"
 #include "collection/aquarium/AquaSlotManager.h"
+#include "collection/tank/AquaCell.h"
 #include "collection/tank/AquaSelectViewController.h"
+#include "collection/tank/AquaViewController.h"
 #include "data/bundle/AquariumBuff.h"
 #include "e2e/CastFixture.h"
 #include "engine/device/Device.h"
@@ -137,6 +140,40 @@ TEST_F(AquariumStoreTest, WithoutNetworkOrSignInTheTankIsNotOffered) {
   EXPECT_EQ(notices, (std::vector<std::string>{"Popup_9", "Popup_58"}));
   EXPECT_TRUE(sheet->Shown().empty());
   EXPECT_FALSE(Aquarium().m_ActiveAqua[1]);
+}
+
+// From the move popup: the next tank bought through the store, the popup redrawn with it owned,
+// and the fish moved into it.
+TEST_F(AquariumStoreTest, TheMovePopupBuysTheNextTankAndTheFishMovesIntoIt) {
+  Start run(dir, sheet);
+  ASSERT_TRUE(run.game.ready);
+  AquaSlot fish;
+  fish.SetUp(0, false, 20, 2, 1, "2026/12/31", AquaDateText::Write(DateTime::UnbiasedNow()), 40, 120);
+  fish.m_AquaID = 0;
+  Aquarium().AddTemplate(fish);
+  OpenSelection(run.game)->FishTankSlotBtnAction(0);
+  AquaViewController* page = nullptr;
+  ASSERT_TRUE(run.game.StepUntil(
+      [&] { return (page = FlowNavigationHelper::GetPageViewController<AquaViewController>(ePageUi::Aqua_Ui)) != nullptr; },
+      600));
+  run.game.harness.StepSeconds(0.5f);
+  Aquarium().openNotice = [this](const std::string& key) { notices.push_back(key); };
+  page->AquaSlotBtnAction();
+  run.game.harness.StepFrames(1);
+  page->OnUIAquaEventResult(page->m_cellList[0]->gameObject(), eAquaSlotType::FishSlot);
+  page->FishMoveBtnAction();
+  page->FishTankSlotBtnAction(1);
+  page->FishTankSlotBtnMoveAction();
+  run.game.harness.StepFrames(3);
+  ASSERT_TRUE(Aquarium().m_ActiveAqua[1]) << "bought through the store";
+  EXPECT_FALSE(Aquarium().m_buyAqua) << "the page has redrawn for it";
+  EXPECT_TRUE(page->MovePopupOpen());
+  EXPECT_EQ(Aquarium().SlotUsed(0), 1) << "the fish waits for the player's choice";
+  page->FishTankSlotBtnAction(1);
+  page->FishTankSlotBtnMoveAction();
+  EXPECT_EQ(Aquarium().SlotUsed(0), 0);
+  EXPECT_EQ(Aquarium().SlotUsed(1), 1);
+  EXPECT_TRUE(notices.empty());
 }
 
 // Killed right after the grant: the next start has the tank and its coins once, and the store
