@@ -86,7 +86,12 @@ void AquaFishSchool::ZRAddFishDemo(int fishId) {
   ZRAllRemoveFish();
   settings = AquaSchoolSettings::Demo(eng::Random::value() <= 0.5f);
   const int count = eng::Random::Range(kDemoFewest, kDemoMostEnd);
-  for (int i = 0; i < count; ++i) ZRAddFish(i, static_cast<std::uint16_t>(fishId), false);
+  // The species' build, young enough that a packed school still shows its fish; no halo, as
+  // none of them is the player's to sell.
+  AquaFishLook look = AquaFishLook::OfKind(BF_Table::Instance().GetTblFishInfo(static_cast<std::uint16_t>(fishId)));
+  look.scale = AquaFishLook::kYoungest;
+  look.fullyGrown = false;
+  for (int i = 0; i < count; ++i) ZRAddFish(i, static_cast<std::uint16_t>(fishId), false, look);
 }
 
 void AquaFishSchool::ZRAllRemoveFish() {

@@ -193,6 +193,8 @@ TEST_F(AquariumRunTest, LeftAloneThePageGoesIntoWatchModeAndAnEmptyTankGetsOneDe
   const std::size_t demo = page->m_pFishControll->Fish().size();
   EXPECT_GE(demo, 30u);
   EXPECT_LT(demo, 60u);
+  game.harness.StepSeconds(8);  // swum in from the side
+  Shoot("aquarium-demonstration.png");
   game.BackKey();  // leaves watch mode
   EXPECT_FALSE(page->m_isWatchMode);
   game.harness.StepSeconds(16);
