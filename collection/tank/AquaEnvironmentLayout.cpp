@@ -4,6 +4,7 @@
 #include <string>
 
 #include "collection/tank/AquaFishSchool.h"
+#include "collection/tank/AquaQuad.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -43,18 +44,6 @@ const Vector3 kSpotAt{100, 0, 0};  // off the world camera's view; drawn on the 
 constexpr float kBackgroundZ = 20;
 constexpr int kBackOrder = -200;
 
-eng::SpriteRenderer* Quad(Transform* parent, const std::string& name, const char* sprite, Vector2 size, Color colour,
-                          Vector3 at, int order) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* quad = go->AddComponent<eng::SpriteRenderer>();
-  quad->sprite = sprite;
-  quad->size = size;
-  quad->color = colour;
-  quad->sortingOrder = order;
-  return quad;
-}
-
 void Bubbles(Transform* parent, float x, unsigned seed) {
   GameObject* go = GameObject::Create("Bubbles", parent);
   go->transform()->SetLocalPosition({x, -8.6f, 15});
@@ -89,21 +78,22 @@ void AquaEnvironmentLayout::BuildBackground(Transform* parent, int tank) {
   for (int i = 0; i < kBands; ++i) {
     const float share = (static_cast<float>(i) + 0.5f) / kBands;
     const Color colour = Color::Lerp(Color::Rgb(look.waterTop), Color::Rgb(look.waterBottom), share);
-    Quad(t, "Water" + std::to_string(i), "white", {1, 1.0f / kBands + 0.002f}, colour, {0, 0.5f - share, 0}, kBackOrder);
+    AquaQuad::Add(t, "Water" + std::to_string(i), "white", {1, 1.0f / kBands + 0.002f}, colour, {0, 0.5f - share, 0},
+                  kBackOrder);
   }
-  Quad(t, "Light", "bubble", {1.3f, 0.25f}, Color{1, 1, 1, 0.18f}, {0, 0.46f, -0.001f}, kBackOrder + 1);
-  Quad(t, "Sand", "panel", {1.2f, 0.3f}, Color::Rgb(look.sand), {0, -0.36f, -0.002f}, kBackOrder + 3);
+  AquaQuad::Add(t, "Light", "bubble", {1.3f, 0.25f}, Color{1, 1, 1, 0.18f}, {0, 0.46f, -0.001f}, kBackOrder + 1);
+  AquaQuad::Add(t, "Sand", "panel", {1.2f, 0.3f}, Color::Rgb(look.sand), {0, -0.36f, -0.002f}, kBackOrder + 3);
   for (int i = 0; i < look.rocks; ++i) {
     const float x = -0.38f + 0.19f * static_cast<float>((i * 3 + tank) % 5);
     const float size = 0.06f + 0.02f * static_cast<float>((i + tank) % 3);
-    Quad(t, "Rock" + std::to_string(i), "knob", {size, size * 0.45f}, Color::Rgb(0x6e6a66), {x, -0.285f, -0.003f},
-         kBackOrder + 4);
+    AquaQuad::Add(t, "Rock" + std::to_string(i), "knob", {size, size * 0.45f}, Color::Rgb(0x6e6a66),
+                  {x, -0.285f, -0.003f}, kBackOrder + 4);
   }
   for (int i = 0; i < look.plants; ++i) {
     const float x = -0.42f + 0.84f * (static_cast<float>(i) + 0.5f) / static_cast<float>(look.plants);
     const float height = 0.12f + 0.05f * static_cast<float>((i * 7 + tank) % 4);
-    Quad(t, "Plant" + std::to_string(i), "toggle_on", {0.035f, height}, Color::Rgb(look.plant),
-         {x, -0.3f + height / 2, -0.004f}, kBackOrder + 5)
+    AquaQuad::Add(t, "Plant" + std::to_string(i), "toggle_on", {0.035f, height}, Color::Rgb(look.plant),
+                  {x, -0.3f + height / 2, -0.004f}, kBackOrder + 5)
         ->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, static_cast<float>((i % 3) - 1) * 8));
   }
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "collection/tank/AquaQuad.h"
 #include "data/tables/tbl_fishInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -30,18 +31,6 @@ std::uint32_t Mix(std::uint32_t id) {
 }
 
 float Share(std::uint32_t bits, int shift) { return static_cast<float>((bits >> shift) & 0xff) / 255.0f; }
-
-eng::SpriteRenderer* Quad(eng::Transform* parent, const std::string& name, const char* sprite, eng::Vector2 size,
-                          Color colour, eng::Vector3 at, int order) {
-  eng::GameObject* go = eng::GameObject::Create(name, parent);
-  go->transform()->SetLocalPosition(at);
-  auto* quad = go->AddComponent<eng::SpriteRenderer>();
-  quad->sprite = sprite;
-  quad->size = size;
-  quad->color = colour;
-  quad->sortingOrder = order;
-  return quad;
-}
 
 }  // namespace
 
@@ -80,13 +69,13 @@ void AquaFishLook::ApplyTo(eng::GameObject& model, float baseScale) const {
   const eng::Vector2 size = *silhouette->size;
   for (int i = 0; i < stripes; ++i) {
     const float x = size.x * (-0.12f + 0.14f * static_cast<float>(i));
-    Quad(side, "Stripe" + std::to_string(i), "white", {size.x * 0.05f, size.y * 0.62f}, stripeColour, {x, 0, -0.001f},
-         kOrder + 1);
+    AquaQuad::Add(side, "Stripe" + std::to_string(i), "white", {size.x * 0.05f, size.y * 0.62f}, stripeColour,
+                  {x, 0, -0.001f}, kOrder + 1);
   }
-  Quad(side, "Fin", "arrow_up", {size.x * 0.22f, size.y * 0.34f}, finColour, {-size.x * 0.02f, size.y * 0.42f, 0.001f},
-       kOrder - 1);
+  AquaQuad::Add(side, "Fin", "arrow_up", {size.x * 0.22f, size.y * 0.34f}, finColour,
+                {-size.x * 0.02f, size.y * 0.42f, 0.001f}, kOrder - 1);
   if (fullyGrown) {
-    Quad(side, "Halo", "bubble", {size.x * 1.25f, size.y * 1.6f}, Color::Rgb(kHaloColour, 0.35f), {0, 0, 0.002f},
-         kOrder - 2);
+    AquaQuad::Add(side, "Halo", "bubble", {size.x * 1.25f, size.y * 1.6f}, Color::Rgb(kHaloColour, 0.35f),
+                  {0, 0, 0.002f}, kOrder - 2);
   }
 }
