@@ -10,6 +10,7 @@
 #include "engine/world/Camera.h"
 #include "collection/book/FishBookPageLayout.h"
 #include "collection/book/TreasureBookPageLayout.h"
+#include "collection/tank/AquaScene.h"
 #include "data/tables/BF_Table.h"
 #include "fishing/FishingSpotTemplates.h"
 #include "fishing/InGameCameraClips.h"
@@ -42,6 +43,8 @@ void InGameScene::Register() {
   SmeltingPageLayout::Register();
   MenuPopupLayout::Register();
   MapSelectPageLayout::Register();
+  // The tank selection page and the aquarium scene it leads to.
+  AquaScene::Register();
 }
 
 void InGameScene::Build() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "collection/tank/AquaViewController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Graphics.h"
@@ -204,7 +205,12 @@ void PopupUiViewController::Present() {
   SetText(widgets.btnGroupOkTxt, CommonText("Common_Btn_OK"));
   SetText(widgets.btnGroupCancelTxt, CommonText("Common_Btn_Cancel"));
   SetText(widgets.moreGameTxt, CommonText("Common_Btn_MoreGames"));
-  SetShown(widgets.rewardRoot, !_rewardItemImg.empty() || !_rewardItemTxt.empty());
+  const bool rewardShown = !_rewardItemImg.empty() || !_rewardItemTxt.empty();
+  SetShown(widgets.rewardRoot, rewardShown);
+  // A question with a price line: the message and the line move up to leave the buttons room.
+  const bool priced = rewardShown && _btnGroupShown;
+  if (widgets.rewardRoot) static_cast<eng::RectTransform*>(widgets.rewardRoot->transform())->anchoredPosition = {0, priced ? -14.0f : -60.0f};
+  if (widgets.noticeTxt) static_cast<eng::RectTransform*>(widgets.noticeTxt->transform())->anchoredPosition = {0, priced ? 96.0f : 60.0f};
   if (widgets.rewardItemImg && _drawnIcon != _rewardItemImg) {
     _drawnIcon = _rewardItemImg;
     widgets.rewardItemImg->SetSprite(eng::Graphics::GetSprite(DrawnIcon(_rewardItemImg)));

@@ -41,6 +41,14 @@ using UiKit::SetText;
 
 namespace {
 
+// The open aquarium page, which registers itself while it is shown.
+IAquaPopupOwner* AquaPopupOwner() {
+  auto& ioc = BaseFrame::BF_App::Ioc();
+  if (ioc.IsRegistered<IAquaPopupOwner>()) return ioc.GetInstance<IAquaPopupOwner>().get();
+  eng::Log::Warning(eng::LogCategory::Navigation, "The aquarium popup has no aquarium page to answer");
+  return nullptr;
+}
+
 constexpr int kCapsuleBuyCount = 10;
 constexpr int kCapsuleMCoinPrice = 8;
 constexpr int kCapsuleBuffPercent = 20;
@@ -477,12 +485,11 @@ void PopupUiViewController::SetActiveAquaPopup(bool flagMaxFish, int Message, bo
                                                const std::string& iconName, const std::string& iconImgName) {
   BF_Sound::Instance().PlayEffect(eSound::FX_UI_Button);
   std::function<void()> ok = [] {
-    auto& ioc = BaseFrame::BF_App::Ioc();
-    if (!ioc.IsRegistered<IAquaPopupOwner>()) {
-      eng::Log::Warning(eng::LogCategory::Navigation, "The aquarium popup's OK has no aquarium page to answer");
-      return;
-    }
-    ioc.GetInstance<IAquaPopupOwner>()->PopupOkBtnAction();
+    if (IAquaPopupOwner* owner = AquaPopupOwner()) owner->PopupOkBtnAction();
+  };
+  auto cancel = [this] {
+    if (IAquaPopupOwner* owner = AquaPopupOwner()) owner->PopupCancelBtnAction();
+    OnBackKey();
   };
   _noticeTxt = Popup("Popup_" + std::to_string(Message));
   // The text takes the fish count where it says "{0}".
@@ -496,6 +503,7 @@ void PopupUiViewController::SetActiveAquaPopup(bool flagMaxFish, int Message, bo
     // The item card in place of the reward line.
     ItemQuestion(iconName, iconImgName, amount, std::move(ok));
     _itemCard.priceIcon = icon;
+    _cancelAction = cancel;
     return;
   }
   _rewardItemImg = icon;
@@ -504,7 +512,7 @@ void PopupUiViewController::SetActiveAquaPopup(bool flagMaxFish, int Message, bo
   _baseTouchText.clear();
   _touchAction = nullptr;
   _okAction = std::move(ok);
-  _cancelAction = [this] { OnBackKey(); };
+  _cancelAction = cancel;
 }
 
 void PopupUiViewController::SetAquariumBuyPopup(int _Price, int aquariumImgNum, std::function<void()> okAction,

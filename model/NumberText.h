@@ -2,7 +2,7 @@
 #include <string>
 
 // Numbers for labels, in one invariant form: the shortest text that reads back the same
-// value, or two decimals with thousands separators ("N2": 1,234.50).
+// value, or two decimals with thousands separators ("N2": 1,234.50), or none ("N0").
 class NumberText {
  public:
   static std::string General(float value);

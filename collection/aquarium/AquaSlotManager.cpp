@@ -16,6 +16,7 @@
 #include "model/PlayerModelHooks.h"
 #include "model/PlayerViewModel.h"
 #include "platform/StorePurchaseHooks.h"
+#include "platform/ZRADs.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void AquaSlotManager::OnDestroy() {
   hooks.addFishFood = nullptr;
   hooks.saveAquarium = nullptr;
   StorePurchaseHooks::Installed().openAquariumTank = nullptr;
+  ZRADs::Instance().m_AdCombine->hooks.addFishFood = nullptr;
   if (BaseFrame::BF_App::HasInstance()) BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = nullptr;
 }
 
@@ -73,6 +75,8 @@ void AquaSlotManager::InstallHooks() {
   hooks.addFishFood = [](int gain) { Instance().m_FishFood += gain; };
   hooks.saveAquarium = [] { Instance().OnDataSave(); };
   StorePurchaseHooks::Installed().openAquariumTank = [](int tank) { Instance().OpenBoughtTank(tank); };
+  // The feed video's reward, paid by the ad front, is added and saved here.
+  ZRADs::Instance().m_AdCombine->hooks.addFishFood = [](int units) { Instance().AddFishFood(units); };
   if (BaseFrame::BF_App::HasInstance()) {
     BaseFrame::BF_App::Instance().timers().hooks.saveAquarium = [] { Instance().OnDataSave(); };
   }
@@ -94,7 +98,7 @@ void AquaSlotManager::Init() {
   _slotList = std::move(kept);
   m_flagDataLoad = false;
   m_MaxAqua = kTankCount;
-  m_szSaveAqua = "AquaSlotData";
+  m_szSaveAqua = Define::KEY_AQUA_SLOT_DATA;
   for (std::uint32_t& touches : m_AquaFishTouchEvent) {
     touches = static_cast<std::uint32_t>(eng::Random::Range(kFirstTouchCount, kTouchCountEnd));
   }

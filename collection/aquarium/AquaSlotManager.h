@@ -10,6 +10,7 @@
 
 #include "collection/aquarium/AquaSaveData.h"
 #include "collection/aquarium/AquaSlot.h"
+#include "data/define/Define.h"
 #include "data/tables/tbl_aquarium.h"
 #include "frame/util/ComponentSingleton.h"
 
@@ -23,8 +24,8 @@ class BF_Table;
 // only when the whole text has read, and an unreadable text is kept under "AquaSlotDataBackup".
 class AquaSlotManager : public BaseFrame::ComponentSingleton<AquaSlotManager>, public AquaSaveData {
  public:
-  std::string m_szSaveAqua = "AquaSlotData";
-  std::string m_szBackupAqua = "AquaSlotDataBackup";  // the last text that did not read whole
+  std::string m_szSaveAqua = Define::KEY_AQUA_SLOT_DATA;
+  std::string m_szBackupAqua = Define::KEY_AQUA_SLOT_DATA_BACKUP;  // the last text that did not read whole
   bool m_flagDataLoad = false;   // the save has been read in this run
   int m_MaxAqua = kTankCount;
   int m_SelectAquaID = 0;        // the tank the player is looking at

@@ -15,11 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "fishing/InGameSceneController.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/sound/BF_Sound.h"
+#include "lobby/BaseUIViewController.h"
 #include "model/PlayerViewModel.h"
 #include "model/QuestManager.h"
 #include "platform/ZRADs.h"
@@ -227,6 +229,7 @@ void FishBookViewController::OnBackKey() {
   }
   BaseFrame::FlowNavigationHelper::Pop(this);
   ViewController::OnBackKey();
+  if (auto* bar = dynamic_cast<BaseUIViewController*>(InGameSceneController::TopBar())) bar->MenuOpenCheck();
 }
 
 void FishBookViewController::OnForeground(const std::string& closedEntityName) {

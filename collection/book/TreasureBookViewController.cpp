@@ -14,11 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/FightingViewModel.h"
+#include "fishing/InGameSceneController.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/BF_PopupManager.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "frame/sound/BF_Sound.h"
+#include "lobby/BaseUIViewController.h"
 #include "model/PlayerViewModel.h"
 #include "model/TreasureChapter.h"
 #include "platform/ZRADs.h"
@@ -87,6 +89,13 @@ void TreasureBookViewController::Start() {
   Listen(m_pRightBtn, [this] { OnRightArrow(); });
   SetBottomBanner(false);
 }
+
+namespace {
+
+// The game scene's top bar, absent outside it.
+BaseUIViewController* TopBar() { return dynamic_cast<BaseUIViewController*>(InGameSceneController::TopBar()); }
+
+}  // namespace
 
 void TreasureBookViewController::OnDestroy() { BookWidgets::UnregisterPage(this); }
 
@@ -239,6 +248,7 @@ void TreasureBookViewController::OnUITreasureBookEventResult(eng::GameObject* ce
     if (treasureImg) treasureImg->SetSprite(eng::Graphics::GetSprite("IM_nothing"));
     if (TreasureBuyDiscription) TreasureBuyDiscription->text = more;
   }
+  if (BaseUIViewController* bar = TopBar()) bar->Up();  // the popup takes the screen's top
   SetBottomBanner(true);
 }
 
@@ -266,6 +276,9 @@ void TreasureBookViewController::TreasureBuy() {
 }
 
 void TreasureBookViewController::ClosePopup() {
+  if (PopupOpen()) {
+    if (BaseUIViewController* bar = TopBar()) bar->Down();
+  }
   BookWidgets::SetActive(m_pPopup, false);
   SetBottomBanner(false);
 }
@@ -307,6 +320,7 @@ void TreasureBookViewController::OnBackKey() {
   SetNewMark(m_wTreasureID);
   BaseFrame::FlowNavigationHelper::Pop(this);
   ViewController::OnBackKey();
+  if (BaseUIViewController* bar = TopBar()) bar->MenuOpenCheck();
 }
 
 void TreasureBookViewController::SetBottomBanner(bool visible) {

@@ -28,7 +28,6 @@ using E = ePlayerEntry;
 
 constexpr const char* kPlayTimeMember = "m_totalPlayTime";
 // The aquarium manager's save key; read here without waking the aquarium before its start-up step.
-constexpr const char* kAquariumSaveKey = "AquaSlotData";
 constexpr std::size_t kLoggedTextLength = 200;
 
 void Developer(const std::string& text) { eng::Log::Info(eng::LogCategory::Service, text); }
@@ -362,7 +361,7 @@ ZRCloudeSaveLoad& ZRCloudeSaveLoad::LoadFromDisk(ZRCloudeSaveLoad& gp) {
 void ZRCloudeSaveLoad::TakeStoredValues(PlayerViewModel& player) {
   const PlayerBundleV1& bundle = *player.PlayerBundle;
   Bindings(*this, [&](E entry, auto& field, bool) { TakeStored(bundle, entry, field); });
-  m_AquaSaveData = SecurityPlayerPrefs::GetString(kAquariumSaveKey, "");
+  m_AquaSaveData = SecurityPlayerPrefs::GetString(Define::KEY_AQUA_SLOT_DATA, "");
 }
 
 void ZRCloudeSaveLoad::SaveToDisk() {

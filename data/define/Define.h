@@ -31,6 +31,9 @@ class Define {
   static constexpr int MIN_MULTI_PLAYER_COUNT = 2;
   static constexpr int MAX_MULTI_PLAYER_COUNT = 2;
   static inline const std::string PLAYER_IMAGE_FILE_NAME = "playerImage.png";
+  // The aquarium's save text and the last text that did not read whole, kept outside the bundle.
+  static inline const std::string KEY_AQUA_SLOT_DATA = "AquaSlotData";
+  static inline const std::string KEY_AQUA_SLOT_DATA_BACKUP = "AquaSlotDataBackup";
   static inline const std::string KEY_SETTING_SOUND = "KEY_SETTING_SOUND";
   static inline const std::string KEY_SETTING_SOUND_BGM = "bgm_sound";
   static inline const std::string KEY_SETTING_SOUND_EFFECT = "fx_sound";

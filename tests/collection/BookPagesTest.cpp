@@ -184,6 +184,6 @@ TEST_P(BookPagesLanguageTest, BothBooksDrawInTheLanguage) {
   BaseFrame::BF_Localization::Instance().SetCurrentLanguage("English");
 }
 
-INSTANTIATE_TEST_SUITE_P(Longest, BookPagesLanguageTest, testing::Values("German", "Russian"));
+INSTANTIATE_TEST_SUITE_P(Longest, BookPagesLanguageTest, testing::Values("German", "Russian", "Korean"));
 
 }  // namespace

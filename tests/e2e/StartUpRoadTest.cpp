@@ -260,9 +260,9 @@ TEST(StartUpRoad, AChangeToASceneTheGameDoesNotHaveIsLoggedAndTheSceneStaysUsabl
   road.harness.StepFrames(10);
   {
     eng::Log::ScopedCapture log;
-    BaseFrame::BF_SceneManager::Instance().ChangeScene(BaseFrame::eGameScene::ZR_03_Aqua);  // not on the road
+    BaseFrame::BF_SceneManager::Instance().ChangeScene(BaseFrame::eGameScene::MAX);  // no such scene
     road.harness.StepFrames(5);
-    EXPECT_TRUE(log.Contains(eng::Log::Level::Error, {"ZR_03_Aqua", "not part of the game"}));
+    EXPECT_TRUE(log.Contains(eng::Log::Level::Error, {"MAX", "not part of the game"}));
   }
   EXPECT_EQ(road.ActiveScene(), EntryPointSceneController::kSceneName);
   entry->_quitCancelButton->onClick.Invoke();

@@ -176,7 +176,9 @@ TEST_F(PopupItemModesTest, TheQuestCardShowsTheQuestAndItsReward) {
 class RecordingAquarium : public IAquaPopupOwner {
  public:
   void PopupOkBtnAction() override { ++answers; }
+  void PopupCancelBtnAction() override { ++cancels; }
   int answers = 0;
+  int cancels = 0;
 };
 
 TEST_F(PopupItemModesTest, TheAquariumPopupAnswersTheAquariumPage) {
@@ -187,6 +189,13 @@ TEST_F(PopupItemModesTest, TheAquariumPopupAnswersTheAquariumPage) {
   EXPECT_EQ(Front()->widgets.rewardItemTxt->text, "1,200");
   EXPECT_TRUE(Front()->itemWidgets.grownMark->activeSelf());
   Front()->OnOkButton();
+  EXPECT_EQ(aquarium->answers, 1);
+
+  // Cancel tells the page, so its pending action is dropped, and closes the question.
+  BF_PopupManager::OpenActiveAquaPopup(false, 43, true, "1,200", "300", 0, false, true, "Aquarium_Name_1", "IM_aqua_01");
+  Draw();
+  Front()->OnCancelButton();
+  EXPECT_EQ(aquarium->cancels, 1);
   EXPECT_EQ(aquarium->answers, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/bundle/PlayerBundleJson.h"
+#include "data/define/Define.h"
 #include "data/persist/PersistedEntries.h"
 #include "data/prefs/SecurityPlayerPrefs.h"
 #include "data/tables/BF_Table.h"
@@ -60,7 +61,10 @@ class AccountAdoptionTest : public ::testing::Test {
     bundle.TimeCheatGroup.m_wAdCoinEndTimestamp = DateTime::Now().AddSeconds(600);  // a timer
     bundle.GameSystemGroup.m_flagVibration = false;            // a setting
     ASSERT_TRUE(PersistedEntries::SaveAll(bundle));
+    ASSERT_TRUE(SecurityPlayerPrefs::SetString(Define::KEY_AQUA_SLOT_DATA, kAquarium));  // kept outside the bundle
   }
+
+  static constexpr const char* kAquarium = "1;0;0;0;0;0;0;0";
 
   // Loaded over one base, so the fields nothing persists (drawn afresh by each new bundle) agree.
   std::string EveryStoredEntry() const {
@@ -90,6 +94,7 @@ TEST_F(AccountAdoptionTest, TheFirstSignedInAccountKeepsEveryEntryAtTheNextStart
   EXPECT_TRUE(bundle.InAppGroup.InAppEventCoin1);
   EXPECT_EQ(bundle.SmeltingGroup.m_wRodAbilityValue[1], 2.5f);
   EXPECT_FALSE(bundle.GameSystemGroup.m_flagVibration);
+  EXPECT_EQ(SecurityPlayerPrefs::GetString(Define::KEY_AQUA_SLOT_DATA, ""), kAquarium);
   EXPECT_TRUE(EveryStoredEntry() == guestEntries) << "an entry reads otherwise under the adopted account";
 }
 
