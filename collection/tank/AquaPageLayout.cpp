@@ -62,6 +62,10 @@ void BuildHeader(AquaViewController& page, Transform* root) {
   page.m_pShopBtn = FittedButton("ShopBtn", root, "button_confirm", Common("Common_Title_Shop_M"), {290, kHeaderY},
                                  {136, 88});
   Bind(page.m_pShopBtn.get(), [&page] { page.ShopBtnAction(); });
+  page.m_pShareBtn = W::TextButton("ShareBtn", root, "button", "", {290, kHeaderY - 100}, {96, 88});
+  W::Picture("Arrow", page.m_pShareBtn->transform(), "arrow_up", {0, 0}, {48, 40});
+  Bind(page.m_pShareBtn.get(), [&page] { page.ShareBtnAction(); });
+  page.m_pScreenShotLogo = W::Label("ScreenShotLogo", root, "Tarnwick", {0, -560}, {400, 60}, 36)->gameObject();
 }
 
 void BuildFeedButton(AquaViewController& page, Transform* menu) {

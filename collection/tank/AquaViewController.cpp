@@ -141,6 +141,8 @@ void AquaViewController::Show() {
   m_pAquaTemplate = Aquarium().GetTemplate(static_cast<std::uint16_t>(Aquarium().m_SelectAquaID + 1));
   m_SelectSlotIndex = -1;
   SetActiveFeedPopup(false);
+  if (m_pShareBtn) m_pShareBtn->gameObject()->SetActive(false);
+  BookWidgets::SetActive(m_pScreenShotLogo, false);
   OnPurchase(false);
   m_FlagAquaPopup = kNone;
   CreateListItem();

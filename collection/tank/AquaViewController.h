@@ -50,6 +50,8 @@ class AquaViewController : public BaseFrame::ViewController, public IAquaPopupOw
   void OnBackKey() override;
   void OnForeground(const std::string& closedEntityName) override;
   void OnBackground() override;
+  // Back in front, the app hides the screenshot logo.
+  void OnApplicationPause(bool paused) override;
 
   void CreateListItem();
   void SetGrid(int tank, bool rebuildSchool);
@@ -72,6 +74,12 @@ class AquaViewController : public BaseFrame::ViewController, public IAquaPopupOw
   void AquaWindowBtnAction();
   void ShopBtnAction();
   void WaveBtnAction();
+  // The share button (hidden whenever the page shows): counts the share quest, clears the screen at
+  // once and shows the screenshot logo until the app comes back to the front.
+  void ShareBtnAction();
+  void ShareScreenShot();
+  // Waits the logo's time, then hides it.
+  eng::Routine IPHONE_ScreenShot();
   void FishGrowSpotBtnAction();
   void FishFeedBtnAction();
   // The feed stock opens the offer of more feed: a rewarded video or the shop.
@@ -143,6 +151,10 @@ class AquaViewController : public BaseFrame::ViewController, public IAquaPopupOw
   std::array<eng::Ref<eng::Button>, kTanks> m_pMoveSlotBtn;
   std::array<eng::Ref<eng::GameObject>, kTanks> m_pMoveSelectMark, m_pMoveCurrentMark;
   eng::Ref<eng::GameObject> m_pPurchaseBack, m_pFeedPopup;
+  eng::Ref<eng::Button> m_pShareBtn;
+  eng::Ref<eng::GameObject> m_pScreenShotLogo;
+  float m_fScreenShotTime = 1;
+  bool m_flagScreenShot = false;
 
  protected:
   void Awake() override;

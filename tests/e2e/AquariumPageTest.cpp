@@ -353,3 +353,31 @@ TEST_F(AquariumPageTest, ASaveWithAnUnknownFishOrTankOpensOnTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share path is hidden on the phone too; called, it counts the share quest and clears the
+// screen under the logo until the app comes back.
+TEST_F(AquariumPageTest, SharingCountsItsQuestAndShowsTheLogoUntilTheAppReturns) {
+  constexpr int kShareQuest = 28;  // "Share the aquarium", once
+  QuestGroupBundle& quest = game.Player().PlayerBundle->QuestGroup;
+  quest.m_QuestID = kShareQuest;
+  quest.m_QuestCount = 0;
+  quest.m_finishQuest = false;
+  AquaViewController* page = Enter(0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->m_pShareBtn->gameObject()->activeSelf());
+  page->ShareBtnAction();
+  game.harness.StepFrames(2);
+  EXPECT_EQ(quest.m_QuestCount, 1);
+  EXPECT_TRUE(quest.m_finishQuest);
+  EXPECT_TRUE(page->m_isWatchMode);
+  EXPECT_TRUE(page->m_pScreenShotLogo->activeSelf());
+  page->OnApplicationPause(true);
+  EXPECT_TRUE(page->m_pScreenShotLogo->activeSelf());
+  page->OnApplicationPause(false);
+  EXPECT_FALSE(page->m_pScreenShotLogo->activeSelf());
+  EXPECT_FALSE(page->m_flagScreenShot);
+}
+
+}  // namespace
