@@ -19,6 +19,7 @@
 #include "shop/EquipGridLayout.h"
 #include "shop/ShopPageLayout.h"
 #include "shop/SmeltingPageLayout.h"
+#include "lobby/LanguagePageLayout.h"
 #include "lobby/MapSelectPageLayout.h"
 #include "lobby/MenuPopupLayout.h"
 
@@ -43,6 +44,7 @@ void InGameScene::Register() {
   SmeltingPageLayout::Register();
   MenuPopupLayout::Register();
   MapSelectPageLayout::Register();
+  LanguagePageLayout::Register();
   // The tank selection page and the aquarium scene it leads to.
   AquaScene::Register();
 }

@@ -7,9 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/services/Log.h"
+#include "fishing/FightingViewModel.h"
+#include "fishing/InGameSceneController.h"
 #include "frame/app/BF_App.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/FlowNavigationHelper.h"
+#include "lobby/BaseUIViewController.h"
 #include "model/PlayerViewModel.h"
 
 namespace BaseFrame {
@@ -55,6 +58,7 @@ void LanguageViewController::OnChangeLanguage(int language) {
     _playerVM->SetLanuage(static_cast<std::uint16_t>(language));
     _playerVM->SaveLanguage();
   }
+  if (BF_App::Ioc().IsRegistered<FightingViewModel>()) BF_App::Ioc().GetInstance<FightingViewModel>()->SetQuestLabel();
 }
 
 void LanguageViewController::MarkSelected(int language) {
@@ -86,6 +90,8 @@ void LanguageViewController::OnSpawned() {
 void LanguageViewController::OnBackKey() {
   FlowNavigationHelper::Pop(this);
   ViewController::OnBackKey();
+  // Opened from the menu, the page hands the way out back to it.
+  if (auto* bar = dynamic_cast<BaseUIViewController*>(InGameSceneController::TopBar())) bar->MenuOpenCheck();
 }
 
 }  // namespace BaseFrame

@@ -20,17 +20,12 @@
 #include "collection/tank/AquaViewController.h"
 #include "e2e/CastFixture.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/UiRenderer.h"
-#include "engine/world/DrawListSubmitter.h"
-#include "engine/world/WorldRenderer.h"
 #include "fishing/ResultViewController.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/navigation/FlowNavigationHelper.h"
 #include "lobby/ReadyViewController.h"
 #include "support/KilledChild.h"
+#include "support/OffscreenShot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,13 +33,8 @@ namespace {
 using BaseFrame::ePageUi;
 using BaseFrame::FlowNavigationHelper;
 
-struct OffscreenGraphics {
-  OffscreenGraphics() {
-    eng::Screen::SetSize(450, 800);
-    eng::Graphics::Install(eng::SdlRenderer::Offscreen(450, 800));
-  }
-  ~OffscreenGraphics() { eng::Graphics::Shutdown(); }
-};
+using test::OffscreenGraphics;
+using test::Shoot;
 
 AquaSlotManager& Aquarium() { return AquaSlotManager::Instance(); }
 
@@ -74,18 +64,6 @@ AquaViewController* EnterTank(test::CastFixture& game, int tank) {
       600);
   game.harness.StepSeconds(0.5f);
   return page;
-}
-
-eng::PixelBuffer Shoot(const std::string& name) {
-  eng::IRenderer& renderer = eng::Graphics::renderer();
-  renderer.BeginFrame(eng::Color::black());
-  eng::DrawListSubmitter(renderer, eng::Graphics::sprites()).Submit(eng::WorldRenderer().Build());
-  eng::UiRenderer(renderer, &eng::Graphics::text()).Draw();
-  renderer.EndFrame();
-  eng::PixelBuffer shot = renderer.ReadPixels();
-  if (const char* keep = std::getenv("TARNWICK_KEEP_SCREENSHOTS"))
-    eng::Screenshot::SavePixels(shot, (std::filesystem::path(keep) / name).string());
-  return shot;
 }
 
 class AquariumRunTest : public ::testing::Test {
