@@ -92,7 +92,9 @@ TEST(MatchRunTest, ALandedMatchCountsDownSendsDamageEveryTwoSecondsRanksAndPaysB
   const double cpu = CpuSeconds(start);
   std::printf("landed match: rank %d of 4, own damage %d, %d s left, %.3f s of CPU\n", own.ResultRank, own.Damage,
               match.Multi().m_wMultiTime, cpu);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizers' checks cost several times the game's own work
   EXPECT_LT(cpu, 1.0);
+#endif
 }
 
 TEST(MatchRunTest, AFishNotLandedEndsTheMatchWhenTheClockRunsOut) {
