@@ -4,14 +4,10 @@
 
 #include "data/define/Define.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextFit.h"
 #include "frame/localization/BF_Localization.h"
 #include "frame/localization/LanguageViewController.h"
@@ -44,27 +40,11 @@ void BuildLanguageButton(LanguageViewController& page, Transform* content, std::
 }
 
 void BuildList(LanguageViewController& page, Transform* root) {
-  const float height = kViewTop - kViewBottom;
-  GameObject* view = K::Node("Scroll", root, {0, (kViewTop + kViewBottom) / 2}, {K::kCanvasWidth - 40, height});
-  view->AddComponent<eng::RectMask2D>();
-  auto* scroll = view->AddComponent<eng::ScrollRect>();
-  GameObject* content = K::Node("Content", view->transform(), {0, 0}, {0, height});
-  eng::RectTransform* rect = K::Rect(content);
-  rect->anchorMin = {0, 1};
-  rect->anchorMax = {1, 1};
-  rect->pivot = {0.5f, 1};
-  auto* grid = content->AddComponent<eng::GridLayoutGroup>();
-  grid->cellSize = kCell;
-  grid->spacing = kSpacing;
-  grid->constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
-  grid->padding = {.left = 0, .right = 0, .top = 12, .bottom = 12};
-  grid->padding.left = (K::kCanvasWidth - 40 - 2 * kCell.x - kSpacing.x) / 2;
-  scroll->content = rect;
-  page._scrollRect = scroll;
-  page._grid = grid;
+  const K::ScrollGrid list = K::ColumnsScroll(root, kViewTop, kViewBottom, kCell, kSpacing, 2);
+  page._scrollRect = list.scroll;
+  page._grid = list.grid;
   for (std::size_t language = 0; language < LanguageViewController::kLanguageCount; ++language)
-    BuildLanguageButton(page, content->transform(), language);
+    BuildLanguageButton(page, list.content, language);
 }
 
 }  // namespace

@@ -71,26 +71,10 @@ void BuildGround(MapSelectViewController& page, Transform* content, std::size_t 
 }
 
 void BuildList(MapSelectViewController& page, Transform* root) {
-  const float height = kViewTop - kViewBottom;
-  GameObject* view = K::Node("Scroll", root, {0, (kViewTop + kViewBottom) / 2}, {K::kCanvasWidth - 40, height});
-  view->AddComponent<eng::RectMask2D>();
-  auto* scroll = view->AddComponent<eng::ScrollRect>();
-  GameObject* content = K::Node("Content", view->transform(), {0, 0}, {0, height});
-  eng::RectTransform* rect = K::Rect(content);
-  rect->anchorMin = {0, 1};
-  rect->anchorMax = {1, 1};
-  rect->pivot = {0.5f, 1};
-  auto* grid = content->AddComponent<eng::GridLayoutGroup>();
-  grid->cellSize = kCell;
-  grid->spacing = kSpacing;
-  grid->constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
-  grid->padding = {.left = 0, .right = 0, .top = 12, .bottom = 12};
-  grid->padding.left = (K::kCanvasWidth - 40 - 2 * kCell.x - kSpacing.x) / 2;
-  scroll->content = rect;
-  page._scrollRect = scroll;
-  page._grid = grid;
-  for (std::size_t i = 0; i < MapSelectViewController::kMaps; ++i) BuildGround(page, content->transform(), i);
+  const K::ScrollGrid list = K::ColumnsScroll(root, kViewTop, kViewBottom, kCell, kSpacing, 2);
+  page._scrollRect = list.scroll;
+  page._grid = list.grid;
+  for (std::size_t i = 0; i < MapSelectViewController::kMaps; ++i) BuildGround(page, list.content, i);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/HexColor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextFit.h"
 
 using eng::Color;
@@ -75,6 +78,28 @@ void SetShown(const eng::Ref<GameObject>& part, bool shown) {
 
 void SetText(const eng::Ref<eng::Text>& label, const std::string& text) {
   if (label) label->text = text;
+}
+
+ScrollGrid ColumnsScroll(Transform* parent, float top, float bottom, Vector2 cell, Vector2 spacing, int columns) {
+  const float height = top - bottom;
+  const float width = kCanvasWidth - 40;
+  GameObject* view = Node("Scroll", parent, {0, (top + bottom) / 2}, {width, height});
+  view->AddComponent<eng::RectMask2D>();
+  auto* scroll = view->AddComponent<eng::ScrollRect>();
+  GameObject* content = Node("Content", view->transform(), {0, 0}, {0, height});
+  eng::RectTransform* rect = Rect(content);
+  rect->anchorMin = {0, 1};
+  rect->anchorMax = {1, 1};
+  rect->pivot = {0.5f, 1};
+  auto* grid = content->AddComponent<eng::GridLayoutGroup>();
+  grid->cellSize = cell;
+  grid->spacing = spacing;
+  grid->constraint = eng::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = columns;
+  grid->padding = {.left = 0, .right = 0, .top = 12, .bottom = 12};
+  grid->padding.left = (width - static_cast<float>(columns) * cell.x - static_cast<float>(columns - 1) * spacing.x) / 2;
+  scroll->content = rect;
+  return {scroll, grid, content->transform()};
 }
 
 }  // namespace UiKit

@@ -9,8 +9,10 @@
 namespace eng {
 class Button;
 class GameObject;
+class GridLayoutGroup;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Transform;
 }  // namespace eng
 
@@ -30,8 +32,8 @@ eng::Image* Picture(const char* name, eng::Transform* parent, const char* sprite
 eng::Text* Label(const char* name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
                      eng::Vector2 size, int fontSize, eng::Color colour = eng::Color::white(),
                      eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter);
-// The largest size, down to smallest, at which text fits width on one line (an average glyph is
-// 0.6 of the size in Noto Sans).
+// The largest size, down to smallest, at which text fits width on one line, measured with the
+// game's fonts.
 int OneLineFontSize(const std::string& text, float width, int largest, int smallest);
 // A face that takes touches, with a white label.
 eng::Button* TextButton(const char* name, eng::Transform* parent, const char* sprite,
@@ -39,4 +41,14 @@ eng::Button* TextButton(const char* name, eng::Transform* parent, const char* sp
 // Shows or hides a part, if there is one and it is not so already.
 void SetShown(const eng::Ref<eng::GameObject>& part, bool shown);
 void SetText(const eng::Ref<eng::Text>& label, const std::string& text);
+
+// A masked vertical scroll view across the canvas from `top` to `bottom`, whose content is a grid
+// of `columns` centred columns of `cell`s; the caller adds the cells to `content`.
+struct ScrollGrid {
+  eng::ScrollRect* scroll;
+  eng::GridLayoutGroup* grid;
+  eng::Transform* content;
+};
+ScrollGrid ColumnsScroll(eng::Transform* parent, float top, float bottom, eng::Vector2 cell, eng::Vector2 spacing,
+                         int columns);
 }  // namespace UiKit
