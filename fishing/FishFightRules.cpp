@@ -332,7 +332,9 @@ int FishFightRules<Fish>::PowerStrike(int damage) const {
   const float strike = fish.playerVM->GetStrkingDamage() + fish.MyChar->SmeltingGroup.m_wUStkDmg;
   const float lessLevel = strike - 2 * static_cast<float>(fish.m_pFishInfo.level);
   const auto d = static_cast<float>(damage);
-  if (fish.MyChar->GameSystemGroup.m_wLureEffect && !fish.VSMode) return static_cast<int>(d * (g + 1 + lessLevel / 100));
+  if (fish.MyChar->GameSystemGroup.m_wLureEffect && !fish.VSMode) {
+    return static_cast<int>(d * (g + 1 + lessLevel / 100));
+  }
   return static_cast<int>(d * (g + (Fish::kPlainStrikeLessLevel ? lessLevel : strike) / 100));
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Random.h"
-#include "engine/world/Layers.h"
 #include "fishing/FightingViewModel.h"
 #include "frame/app/BF_App.h"
 #include "frame/navigation/eScene.h"

@@ -36,15 +36,8 @@ class RecordingFightingViewModel : public FightingViewModel {
 
 class FishViewModelTest : public CastObjectTest {
  protected:
-  FishViewModelTest() {
-    row = Tables().GetTblFishInfo(24);
-    row.level = 10;
-    row.nRarity = 1;
+  FishViewModelTest() : row(HookedFishRow()) {
     row.nHp = 1000000;  // 200000 HP: no cap touches a hit
-    row.wDexterity = 10;
-    row.wDP = 10;
-    row.nType_Fish_Animation = 0;
-    row.flength = 9000;
     player->PlayerBundle->PlayerGroup.m_rollingReelSpeed = 0;  // one hit a second, no reel term
     BF_App::Instance().InstallBindings();
     BF_App::Ioc().RegisterInstance<PlayerViewModel>(player);
