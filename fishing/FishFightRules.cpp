@@ -142,7 +142,7 @@ void FishFightRules<Fish>::SetFishAnimation() {
   std::array<std::string, 6> paths = {
       "FishAni_new/f_general_landing_idle_1", "FishAni_new/f_general_fighting_jump_1",
       "FishAni_new/f_general_landing_struggle_1", "FishAni_new/f_general_swim_1",
-      "FishAni_new/f_general_fighting_jump_1", Fish::kLandingStrugglePath};
+      "FishAni_new/f_general_fighting_jump_1", Fish::kSixthClipPath};
   if (IsWhale()) {
     paths[3] = "FishAni/f_whale_swim";
     paths[4] = "FishAni/f_whale_jump";

@@ -20,8 +20,8 @@ class EventMgr;
 //   ReelSpeedBuff()       an extra reel speed in the strike term of the pull
 //   AddMatchDamage(n)     a hit in a match
 //   kPlainStrikeLessLevel the plain power strike also takes 2 x fish level off the strike damage
-//   kLandingStrugglePath  the resource of the sixth clip
-//   kTotalDamageUnit      the match damage counter shows the damage in this many "K"
+//   kSixthClipPath        the resource of the sixth clip
+//   kTotalDamageUnit      the match damage counter divides the damage by this before its "K"
 //   kJumpClip, kSwimClip, kStruggleClip, kIdleClip, kViewPosition
 //                         the clips it plays and where the result card shows it
 //   JumpSounds(escape)    the sounds of a jump, of an escape when `escape`

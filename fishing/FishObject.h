@@ -104,7 +104,7 @@ class FishObject : public eng::Behaviour, public FishFightRules<FishObject> {
  private:
   friend class FishFightRules<FishObject>;
   static constexpr bool kPlainStrikeLessLevel = false;
-  static constexpr const char* kLandingStrugglePath = "FishAni_new/f_general_landing_struggle_1";
+  static constexpr const char* kSixthClipPath = "FishAni_new/f_general_landing_struggle_1";
   static constexpr double kTotalDamageUnit = 1000;
 
   eng::Transform* FishTransform() const { return transform(); }

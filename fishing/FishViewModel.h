@@ -98,7 +98,7 @@ class FishViewModel : public FishFightRules<FishViewModel>, public std::enable_s
  private:
   friend class FishFightRules<FishViewModel>;
   static constexpr bool kPlainStrikeLessLevel = true;
-  static constexpr const char* kLandingStrugglePath = "FishAni/f_landingjump";
+  static constexpr const char* kSixthClipPath = "FishAni/f_landingjump";
   static constexpr double kTotalDamageUnit = 100;
 
   eng::Transform* FishTransform() const { return m_pAnimation ? m_pAnimation->transform() : nullptr; }
