@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/BaseViewModel.h"
+#include "fishing/FishFightRules.h"
 #include "fishing/SettingFishData.h"
 
 class EventMgr;
@@ -22,63 +23,31 @@ class PlayerViewModel;
 // The hooked fish of one cast: hit points, line distance, position on the water, jumps and its
 // part of the HUD. Reports hits, events, death, landing and line-out to the fight model.
 // Depth z runs from 2.5 (at the boat) to m_fMaxVFos (far away); rates are per 1/60 s.
-class FishObject : public eng::Behaviour {
+class FishObject : public eng::Behaviour, public FishFightRules<FishObject> {
  public:
-  // Movement status.
-  static constexpr int kApproach = 0;
-  static constexpr int kRunOut = 1;
-  static constexpr int kFight = 2;
-  static constexpr int kLanded = 3;
-  static constexpr int kEscaped = 4;
   // Where the landed fish is shown off on the result card, before the interface camera.
   static constexpr eng::Vector3 kViewPosition{-0.24f, 0.52f, 1};
+  static constexpr const char* kJumpClip = "f_general_fighting_jump_1";
+  static constexpr const char* kSwimClip = "f_general_swim_1";
+  static constexpr const char* kStruggleClip = "f_general_landing_struggle_1";
+  static constexpr const char* kIdleClip = "f_general_landing_idle_1";
   // The model's child that is its shadow in the water.
   static constexpr const char* kWaterShadow = "Shadow";
-
-  // Callback ids the fish raises on the fight model, and those of its own schedules.
-  static constexpr int kCallHit = 1000;
-  static constexpr int kCallEventStep = 1001;
-  static constexpr int kCallLanded = 1100;
-  static constexpr int kCallDied = 1202;
-
-  static constexpr float kLandingDepth = 2.5f;
 
   FishObject() = default;
   explicit FishObject(std::shared_ptr<PlayerBundleV1> bundle) : MyChar(std::move(bundle)) {}
 
   // Set-up, once, right after the fight model spawned the fish.
   void LoadData(const SettingFishData& data);
-  void SetEventMgr(std::shared_ptr<EventMgr> eventMgr) { m_pEventMgr = std::move(eventMgr); }
 
-  void ChangeStatus(int nStatus);
-  void TugStatus(bool flagTug) { m_flagTug = flagTug; }
-
-  void FishEventJump();
-  void FishFailJump();
-  // Heals by a share of max HP, never past it.
-  void SetFishHP(float fraction);
-  void CatchFish();
   void SetFishViewMode();
   // Out of the water, on a card, the fish casts no shadow under it.
   void HideWaterShadow();
   void PlayCatchStruggle();
   void PlayStruggle();
-  void PlayJumpEffect();
-  void PlayJumpEndEffect();
-  void DamageDisplay();
-
-  bool FishDie() const { return m_nHp <= 0; }
-  eng::Transform* GetMouthDummy() const { return m_pMouthDummy.get(); }
-  tbl_fishInfo GetFishTemplate() const { return m_pFishInfo; }
 
   // The fish's own time schedules (ids 1, 2, 3, 5, 6) and the struggle sound (10).
   void OnCallBackResult(int nValue, eng::Object* pObject);
-
-  // The steps of one frame, public for the fight model's tests and the match page.
-  void OnDamage();
-  void UpdateFishDistance();
-  void ShowTotalDamage();
-  void FishScale();
 
   std::shared_ptr<PlayerBundleV1> MyChar;
   std::shared_ptr<BaseViewModel> m_pUI;
@@ -133,42 +102,23 @@ class FishObject : public eng::Behaviour {
   void OnDestroy() override;
 
  private:
-  void SetFish(const SettingFishData& data);
-  void SetFishInfo();
-  void SetFishAnimation();
+  friend class FishFightRules<FishObject>;
+  static constexpr bool kPlainStrikeLessLevel = false;
+  static constexpr const char* kSixthClipPath = "FishAni_new/f_general_landing_struggle_1";
+  static constexpr double kTotalDamageUnit = 1000;
+
+  eng::Transform* FishTransform() const { return transform(); }
+  BaseViewModel* FightModel() const { return m_pUI.get(); }
+  float AttackSumBuff() const;
+  float ReelSpeedBuff() const { return 0; }
+  void AddMatchDamage(int damage);
   void SetFishUI(const SettingFishData& data);
-  void SetFishEffect(const SettingFishData& data);
   void UpdateApproach(float dt);
   void UpdateRunOut(float dt);
   void UpdateFight(float dt);
   void UpdateFightHud();
   void UpdateCameraTarget();
-  void UpdateMatchDistance(float dt);
-  // One frame of the line distance outside match mode; false when the depth rule is skipped.
-  bool MoveAlongLine(float dt);
-  void ApplyDepthRule();
-  int RawDamage() const;
-  int CapDamage(int damage) const;
-  int PowerStrike(int damage) const;
-  // The last cap, by what is running: the lure effect, the special buff, a match.
-  int FinalCap(int damage) const;
-  void DealDamage(int damage);
   float StartDistance() const;
-  // The attack interval, never 0 or below, so the rates stay finite.
-  float AttackInterval() const;
-  float HpShare() const;
-  float TreasureBuff(std::size_t index) const;
-  void PlaceFish();
-  void ShowDistanceLabel();
-  void RefreshHpBar();
-  void SpawnEffect(const std::string& templateName);
+  void JumpSounds(bool escape);
   void Schedule(int id, float seconds);
-  void Report(int id);
-  void PlayJump(bool twice);
-  float ClipLength(const std::string& name) const;
-  bool IsWhale() const { return m_pFishInfo.nType_Fish_Animation == 2; }
-  int MapId() const;
-  int PlayerLevel() const;
-  // The shared fish's HP in a match: its maximum less the whole room's damage.
-  int MatchHp() const;
 };

@@ -84,6 +84,7 @@ const std::map<std::string, std::function<Clip()>, std::less<>>& Builders() {
       {"FishAni_new/abc", [] { return Swim("abc", 1.6f, 6); }},
       {"FishAni/f_whale_swim", [] { return Swim("f_whale_swim", 2.0f, 6); }},
       {"FishAni/f_whale_jump", [] { return Jump("f_whale_jump", 2.0f, 2.5f); }},
+      {"FishAni/f_landingjump", [] { return Jump("f_landingjump", 1.0f, 0.6f); }},
       {"FishAni/FishPosAni", [] { return Lift("FishPosAni"); }},
       {"World/water_shimmer", [] {
          Clip clip = Make("water_shimmer", WrapMode::Loop, 4.0f);

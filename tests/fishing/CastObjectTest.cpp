@@ -13,3 +13,16 @@ CastObjectTest::~CastObjectTest() {
   eng::Templates::Clear();
   DataManager::Instance()._playerBundle.reset();
 }
+
+tbl_fishInfo CastObjectTest::HookedFishRow() {
+  tbl_fishInfo row = Tables().GetTblFishInfo(24);
+  row.level = 10;
+  row.nRarity = 1;
+  row.nHp = 1000;
+  row.wDexterity = 10;
+  row.wDP = 10;
+  row.wStrength = 5;
+  row.nType_Fish_Animation = 0;
+  row.flength = 9000;
+  return row;
+}

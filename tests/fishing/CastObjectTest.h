@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FightingViewModelTest.h"
+#include "data/tables/tbl_fishInfo.h"
 #include "fishing/BaseViewModel.h"
 
 // A fight model that only records what the fish and the rod tell it.
@@ -25,6 +26,9 @@ class CastObjectTest : public FightingViewModelTest {
  protected:
   CastObjectTest();
   ~CastObjectTest() override;
+
+  // A small fish of level 10 and 1000 HP (200 in the fight), of length 9000 (scale 1).
+  static tbl_fishInfo HookedFishRow();
 
   std::shared_ptr<RecordingFightModel> model = std::make_shared<RecordingFightModel>();
 };

@@ -14,17 +14,7 @@ using eng::Vector3;
 
 class FishObjectTest : public CastObjectTest {
  protected:
-  FishObjectTest() {
-    row = Tables().GetTblFishInfo(24);
-    row.level = 10;
-    row.nRarity = 1;
-    row.nHp = 1000;
-    row.wDexterity = 10;
-    row.wDP = 10;
-    row.wStrength = 5;
-    row.nType_Fish_Animation = 0;
-    row.flength = 9000;
-  }
+  FishObjectTest() : row(HookedFishRow()) {}
   FishObject* Spawn() {
     eng::GameObject* model3d = eng::Instantiate("Fish_New/" + row.szResourcePath);
     model3d->transform()->SetPosition({-0.2f, -0.5f, 10});
