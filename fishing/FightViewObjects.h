@@ -68,6 +68,19 @@ struct FightViewObjects {
       eng::Tween::MoveLocal(o->transform(), to, seconds).SetEase(ease);
     }
   }
+  // Turns an object round the view axis once every `secondsPerTurn`, for ever, from upright.
+  static void Spin(const eng::Ref<eng::GameObject>& spinner, float secondsPerTurn) {
+    eng::Transform* transform = spinner ? spinner->transform() : nullptr;
+    if (!transform) return;
+    eng::Tween::Kill(transform);
+    transform->SetLocalRotation(eng::Quaternion::Euler(0, 0, 0));
+    eng::Tween::Float(
+        transform, [] { return 0.0f; },
+        [transform](float angle) { transform->SetLocalRotation(eng::Quaternion::Euler(0, 0, angle)); }, -360,
+        secondsPerTurn)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1);
+  }
   static void Scale(const eng::Ref<eng::GameObject>& object, eng::Vector3 localScale) {
     if (auto* o = object.get()) o->transform()->SetLocalScale(localScale);
   }

@@ -36,19 +36,6 @@ void ScaleLabel(const eng::Ref<eng::Text>& label, float scale) {
   if (eng::Text* text = label.get()) text->gameObject()->transform()->SetLocalScale({scale, scale, scale});
 }
 
-void Spin(const eng::Ref<eng::GameObject>& spinner, float secondsPerTurn) {
-  eng::Transform* transform = spinner ? spinner->transform() : nullptr;
-  if (!transform) return;
-  eng::Tween::Kill(transform);
-  transform->SetLocalRotation(eng::Quaternion::Euler(0, 0, 0));
-  eng::Tween::Float(
-      transform, [] { return 0.0f; },
-      [transform](float angle) { transform->SetLocalRotation(eng::Quaternion::Euler(0, 0, angle)); }, -360,
-      secondsPerTurn)
-      .SetEase(eng::Ease::Linear)
-      .SetLoops(-1);
-}
-
 }  // namespace
 
 void FightingViewModel::UpdateTensionUIPosEffect(int nType) {
@@ -117,10 +104,10 @@ void FightingViewModel::ReelSpin(int nType) {
   const float scale = nType == 2 ? 1.1f : 1.0f;
   FightViewObjects::Scale(fighting->m_pReel, {scale, scale, scale});
   switch (nType) {
-    case 1: Spin(fighting->m_pUITweenRotationReelSpin, 0.65f); break;
-    case 2: Spin(fighting->m_pUITweenRotationReelSpin, 0.3f); break;
+    case 1: FightViewObjects::Spin(fighting->m_pUITweenRotationReelSpin, 0.65f); break;
+    case 2: FightViewObjects::Spin(fighting->m_pUITweenRotationReelSpin, 0.3f); break;
     case 3: WobbleReel(*fighting); break;
-    case 4: Spin(fighting->m_pUITweenRotationReelSpin, 10); break;
+    case 4: FightViewObjects::Spin(fighting->m_pUITweenRotationReelSpin, 10); break;
     default: return;
   }
   showBlur(nType == 2);

@@ -95,10 +95,7 @@ void BuildButtons(MultiReadyViewController& page, Transform* root) {
 }
 
 void BuildWaiting(MultiReadyViewController& page, Transform* root) {
-  GameObject* waiting = Stretched("StartLoadingBar", root);
-  auto* shade = waiting->AddComponent<eng::Image>();
-  shade->SetSprite(eng::Graphics::GetSprite("overlay"));
-  shade->raycastTarget = true;
+  GameObject* waiting = UiKit::Backdrop("StartLoadingBar", root, "overlay");
   Transform* panel = Picture("Panel", waiting->transform(), "panel", {0, 0}, {560, 300})->gameObject()->transform();
   eng::Text* title = Label("Title", panel, Multi("Multiplay_Waiting"), {0, 70}, {500, 110}, 36, kPanelText);
   title->fontSize = UiKit::OneLineFontSize(title->text, 500, 36, 22);
@@ -109,10 +106,7 @@ void BuildWaiting(MultiReadyViewController& page, Transform* root) {
 }
 
 void BuildBadgePopup(MultiReadyViewController& page, Transform* root) {
-  GameObject* popup = Stretched("BadgePopup", root);
-  auto* shade = popup->AddComponent<eng::Image>();
-  shade->SetSprite(eng::Graphics::GetSprite("overlay"));
-  shade->raycastTarget = true;
+  GameObject* popup = UiKit::Backdrop("BadgePopup", root, "overlay");
   Transform* panel = Picture("Panel", popup->transform(), "panel", {0, 0}, {480, 420})->gameObject()->transform();
   page.m_pUISpritePopupItemImg = Picture("Badge", panel, "IC_badge_bronz", {0, 40}, {200, 200});
   page.m_pUILabelPopupBadgeGrade = Label("Grade", page.m_pUISpritePopupItemImg->transform(), "", {0, 0}, {100, 80}, 64, Color::white());
@@ -126,12 +120,9 @@ void BuildBadgePopup(MultiReadyViewController& page, Transform* root) {
 void MultiReadyPageLayout::Register() { eng::Templates::Register(MultiReadyViewController::kTemplateName, &Build); }
 
 GameObject* MultiReadyPageLayout::Build(Transform* parent) {
-  GameObject* page = Stretched(MultiReadyViewController::kTemplateName, parent);
+  GameObject* page = UiKit::Backdrop(MultiReadyViewController::kTemplateName, parent, "sky_day");
   page->AddComponent<eng::CanvasGroup>();
   page->AddComponent<BaseFrame::ViewControllerEffector>();
-  auto* shade = page->AddComponent<eng::Image>();
-  shade->SetSprite(eng::Graphics::GetSprite("sky_day"));
-  shade->raycastTarget = true;
   auto* controller = page->AddComponent<MultiReadyViewController>();
   Transform* root = page->transform();
   BuildBadgeCard(*controller, root);

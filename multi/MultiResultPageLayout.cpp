@@ -140,10 +140,7 @@ void BuildButtons(MultiResultViewController& page, Transform* root) {
 }
 
 void BuildBadgePopup(MultiResultViewController& page, Transform* root) {
-  GameObject* popup = Stretched("BadgePopup", root);
-  auto* shade = popup->AddComponent<eng::Image>();
-  shade->SetSprite(eng::Graphics::GetSprite("overlay"));
-  shade->raycastTarget = true;
+  GameObject* popup = UiKit::Backdrop("BadgePopup", root, "overlay");
   Transform* panel = Picture("Panel", popup->transform(), "panel", {0, 0}, {560, 480})->gameObject()->transform();
   page.m_pUISpritePopupItemImg = Picture("Badge", panel, "IC_badge_bronz", {0, 80}, {180, 180});
   page.m_pUILabelPopupBadgeGrade = Label("Grade", page.m_pUISpritePopupItemImg->transform(), "", {0, 0}, {90, 70}, 56, Color::white());
@@ -157,12 +154,9 @@ void BuildBadgePopup(MultiResultViewController& page, Transform* root) {
 void MultiResultPageLayout::Register() { eng::Templates::Register(MultiResultViewController::kTemplateName, &Build); }
 
 GameObject* MultiResultPageLayout::Build(Transform* parent) {
-  GameObject* page = Stretched(MultiResultViewController::kTemplateName, parent);
+  GameObject* page = UiKit::Backdrop(MultiResultViewController::kTemplateName, parent, "sky_day");
   page->AddComponent<eng::CanvasGroup>();
   page->AddComponent<BaseFrame::ViewControllerEffector>();
-  auto* shade = page->AddComponent<eng::Image>();
-  shade->SetSprite(eng::Graphics::GetSprite("sky_day"));
-  shade->raycastTarget = true;
   auto* controller = page->AddComponent<MultiResultViewController>();
   Transform* root = page->transform();
   BuildFishCard(*controller, root);

@@ -82,19 +82,6 @@ void ScaleLabel(const eng::Ref<eng::Text>& label, float scale) {
   if (eng::Text* text = label.get()) text->transform()->SetLocalScale({scale, scale, 1});
 }
 
-void Spin(const eng::Ref<eng::GameObject>& spinner, float secondsPerTurn) {
-  eng::Transform* transform = spinner ? spinner->transform() : nullptr;
-  if (!transform) return;
-  eng::Tween::Kill(transform);
-  transform->SetLocalRotation(eng::Quaternion::Euler(0, 0, 0));
-  eng::Tween::Float(
-      transform, [] { return 0.0f; },
-      [transform](float angle) { transform->SetLocalRotation(eng::Quaternion::Euler(0, 0, angle)); }, -360,
-      secondsPerTurn)
-      .SetEase(eng::Ease::Linear)
-      .SetLoops(-1);
-}
-
 // Every sprite of a model takes the colour.
 void Tint(eng::GameObject* root, Color colour) {
   if (!root) return;
@@ -654,8 +641,8 @@ void MultiViewController::ReelSpin(int nType) {
   FightViewObjects::Scale(fight.reel, {scale, scale, scale});
   for (const auto& blur : fight.reelSpinBlur) FightViewObjects::Show(blur, nType == 2);
   switch (nType) {
-    case 1: Spin(fight.reelSpin, 0.65f); break;
-    case 2: Spin(fight.reelSpin, 0.3f); break;
+    case 1: FightViewObjects::Spin(fight.reelSpin, 0.65f); break;
+    case 2: FightViewObjects::Spin(fight.reelSpin, 0.3f); break;
     case 3: {
       eng::GameObject* spinner = fight.reelSpin.get();
       if (!spinner) return;
@@ -670,7 +657,7 @@ void MultiViewController::ReelSpin(int nType) {
       spinner->transform()->SetLocalRotation(eng::Quaternion::Euler(0, 0, m_fReelWobble));
       break;
     }
-    case 4: Spin(fight.reelSpin, 10); break;
+    case 4: FightViewObjects::Spin(fight.reelSpin, 10); break;
     default:
       if (fight.reelSpin) eng::Tween::Kill(fight.reelSpin->transform());
       break;

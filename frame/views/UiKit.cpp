@@ -63,6 +63,14 @@ int OneLineFontSize(const std::string& text, float width, int largest, int small
   return eng::TextFit::OneLine(text, width, largest, smallest);
 }
 
+GameObject* Backdrop(const char* name, Transform* parent, const char* sprite) {
+  GameObject* layer = Stretched(name, parent);
+  auto* image = layer->AddComponent<eng::Image>();
+  image->SetSprite(eng::Graphics::GetSprite(sprite));
+  image->raycastTarget = true;
+  return layer;
+}
+
 eng::Button* TextButton(const char* name, Transform* parent, const char* sprite, const std::string& text,
                                     Vector2 at, Vector2 size) {
   eng::Image* face = Picture(name, parent, sprite, at, size);

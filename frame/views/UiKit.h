@@ -26,6 +26,8 @@ eng::Color Hex(const char* hex);
 eng::RectTransform* Rect(eng::GameObject* go);
 eng::GameObject* Node(const char* name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
 eng::GameObject* Stretched(const char* name, eng::Transform* parent);
+// A stretched layer drawn with the sprite that takes every touch, so nothing under it is pressed.
+eng::GameObject* Backdrop(const char* name, eng::Transform* parent, const char* sprite);
 // Decoration: takes no touches.
 eng::Image* Picture(const char* name, eng::Transform* parent, const char* sprite, eng::Vector2 at,
                      eng::Vector2 size, eng::Color colour = eng::Color::white());
